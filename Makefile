@@ -1,0 +1,33 @@
+# Thin wrapper: the README's commands.
+JOBS ?= $(shell nproc)
+WERROR ?= OFF
+
+.PHONY: setup test play bench bench-smoke release clean
+
+setup:
+	@bash scripts/setup
+
+test: setup
+	@cmake --preset debug -DWERROR=$(WERROR) >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+	@ctest --preset debug -j $(JOBS)
+
+release: setup
+	@cmake --preset release -DWERROR=$(WERROR) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+play: release
+	@if [ -x build/release/src/ruxgame ]; then cd build/release/src && ./ruxgame; \
+	else echo "play: the game app is not built yet" >&2; exit 1; fi
+
+# Every benchmark once, briefly, so none rots.
+bench-smoke: release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] || continue; \
+	  echo "== $$b"; "$$b" --benchmark_min_time=0.01 || exit 1; done
+
+# Full benchmark runs for figures.
+bench: release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,1 @@
+# One benchmark per line: game_bench(<name> <library> <sources...>).

@@ -1,0 +1,6 @@
+# The rules, the world generator and the game model; no SDL here.
+# One source per line: these lists merge line by line.
+add_library(game_model STATIC)
+target_include_directories(game_model PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(game_model PUBLIC platform_core)
+target_sources(game_model PRIVATE ResultEvent.cpp)

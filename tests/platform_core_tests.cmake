@@ -1,0 +1,4 @@
+# One test source per line: these lists merge line by line.
+game_tests(platform_core)
+target_sources(platform_core_tests PRIVATE platform/core/EventDispatcherTest.cpp)
+target_sources(platform_core_tests PRIVATE platform/core/RandomTest.cpp)
