@@ -17,7 +17,7 @@ release: setup
 	@cmake --build --preset release -j $(JOBS)
 
 play: release
-	@if [ -x build/release/src/ruxgame ]; then cd build/release/src && ./ruxgame; \
+	@if [ -x build/release/bin/ruxgame ]; then cd build/release/bin && ./ruxgame; \
 	else echo "play: the game app is not built yet" >&2; exit 1; fi
 
 # Every benchmark once, briefly, so none rots.
