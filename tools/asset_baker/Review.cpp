@@ -1,0 +1,348 @@
+#include "Review.h"
+
+#include "Fonts.h"
+#include "Image.h"
+
+#include <cairo.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace baker {
+
+namespace {
+
+const char* const kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct Baked {
+    std::vector<Image> pages;
+    struct Rect {
+        int page, x, y, w, h;
+    };
+    std::map<std::string, Rect> frames;
+    std::map<std::string, cairo_surface_t*> cache;
+
+    ~Baked() {
+        for (auto& [k, s] : cache) cairo_surface_destroy(s);
+    }
+
+    bool load(const std::string& dir, std::string& error) {
+        std::ifstream in(std::filesystem::path(dir) / "atlas.json");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+        if (j.is_discarded()) {
+            error = "review: cannot read atlas.json";
+            return false;
+        }
+        for (const auto& p : j["pages"]) {
+            Image img;
+            if (!readPng((std::filesystem::path(dir) / p.get<std::string>()).string(), img)) {
+                error = "review: cannot read page";
+                return false;
+            }
+            pages.push_back(std::move(img));
+        }
+        for (auto it = j["frames"].begin(); it != j["frames"].end(); ++it) {
+            const auto& f = it.value();
+            frames[it.key()] = {f["page"], f["x"], f["y"], f["w"], f["h"]};
+        }
+        return true;
+    }
+
+    // The frame as a premultiplied cairo surface, multiplied by a 0xRRGGBB tint like the renderer does.
+    cairo_surface_t* surface(const std::string& name, uint32_t tint = 0xFFFFFF) {
+        const std::string key = name + "#" + std::to_string(tint);
+        auto c = cache.find(key);
+        if (c != cache.end()) return c->second;
+        auto it = frames.find(name);
+        if (it == frames.end()) return nullptr;
+        const Rect r = it->second;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.w, r.h);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const Image& pg = pages[r.page];
+        const uint32_t tr = (tint >> 16) & 255, tg = (tint >> 8) & 255, tb = tint & 255;
+        for (int y = 0; y < r.h; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < r.w; ++x) {
+                const uint8_t* p = pg.at(r.x + x, r.y + y);
+                const uint32_t a = p[3];
+                const uint32_t cr = p[0] * tr / 255 * a / 255, cg = p[1] * tg / 255 * a / 255,
+                               cb = p[2] * tb / 255 * a / 255;
+                row[x] = (a << 24) | (cr << 16) | (cg << 8) | cb;
+            }
+        }
+        cairo_surface_mark_dirty(s);
+        cache[key] = s;
+        return s;
+    }
+
+    // Draws a frame: local transform translate, rotate, scale, minus pivot (as the display tree does).
+    void draw(cairo_t* cr, const std::string& name, double x, double y, double px, double py, double rot = 0,
+              double sx = 1, double sy = 1, uint32_t tint = 0xFFFFFF, double alpha = 1) {
+        cairo_surface_t* s = surface(name, tint);
+        if (!s) return;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, rot);
+        cairo_scale(cr, sx, sy);
+        cairo_translate(cr, -px, -py);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    std::pair<int, int> size(const std::string& name) const {
+        auto it = frames.find(name);
+        return it == frames.end() ? std::make_pair(0, 0) : std::make_pair(it->second.w, it->second.h);
+    }
+};
+
+std::string fname(const std::string& list, int i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d", i);
+    return list + buf;
+}
+
+Image fromCairo(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            uint8_t* o = img.at(x, y);
+            if (a) {
+                o[0] = static_cast<uint8_t>(((p >> 16) & 255) * 255 / a);
+                o[1] = static_cast<uint8_t>(((p >> 8) & 255) * 255 / a);
+                o[2] = static_cast<uint8_t>((p & 255) * 255 / a);
+            }
+            o[3] = static_cast<uint8_t>(a);
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+bool writeContactSheet(const std::string& dataDir, const std::vector<ListSpec>& lists,
+                       const std::string& path, std::string& error) {
+    Baked b;
+    if (!b.load(dataDir, error)) return false;
+    struct Entry {
+        std::string list;
+        std::vector<std::string> names;
+        bool single;
+    };
+    std::vector<Entry> entries;
+    for (const auto& l : lists) {
+        if (l.group == "builtin") continue;
+        Entry e{l.name, {}, l.single};
+        for (size_t i = 0; i < l.frames.size(); ++i) e.names.push_back(frameName(l, static_cast<int>(i)));
+        entries.push_back(e);
+    }
+    Entry font{"Font4atl", {}, false};
+    for (int i = 0; i < 150; ++i) font.names.push_back(fname("Font4atl", i));
+    entries.push_back(font);
+
+    const int sheetW = 2400, cell = 120, label = 16;
+    // Lay out first to know the height.
+    auto cellSize = [&](const Entry& e) {
+        auto [w, h] = b.size(e.names[0]);
+        const double s = std::min(1.0, std::min(double(cell) / w, double(cell) / h));
+        return std::make_pair(std::max(24, int(w * s)), std::max(24, int(h * s)));
+    };
+    int y = 0;
+    std::vector<int> tops;
+    for (const auto& e : entries) {
+        auto [cw, ch] = cellSize(e);
+        const int perRow = std::max(1, (sheetW - 20) / (cw + 8));
+        const int rows = (static_cast<int>(e.names.size()) + perRow - 1) / perRow;
+        tops.push_back(y);
+        y += 24 + rows * (ch + label + 6) + 8;
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, y);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.36, 0.40, 0.44);
+    cairo_paint(cr);
+    std::vector<std::tuple<std::string, int, int, uint8_t>> labels;
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
+        auto [cw, ch] = cellSize(e);
+        const int perRow = std::max(1, (sheetW - 20) / (cw + 8));
+        auto [fw, fh] = b.size(e.names[0]);
+        labels.emplace_back(e.list + "  (" + std::to_string(fw) + "x" + std::to_string(fh) + ", " +
+                                std::to_string(e.names.size()) + (e.single ? " texture)" : " frames)"),
+                            10, tops[k] + 18, 255);
+        for (size_t i = 0; i < e.names.size(); ++i) {
+            const int cx = 10 + static_cast<int>(i % perRow) * (cw + 8);
+            const int cy = tops[k] + 24 + static_cast<int>(i / perRow) * (ch + label + 6);
+            // A darker cell behind each frame shows its full extent.
+            cairo_set_source_rgb(cr, 0.28, 0.31, 0.35);
+            cairo_rectangle(cr, cx, cy, cw, ch);
+            cairo_fill(cr);
+            const double sc = std::min(double(cw) / fw, double(ch) / fh);
+            b.draw(cr, e.names[i], cx + (cw - fw * sc) / 2, cy + (ch - fh * sc) / 2, 0, 0, 0, sc, sc);
+            if (!e.single) labels.emplace_back(std::to_string(i), cx, cy + ch + label - 2, 220);
+        }
+    }
+    cairo_destroy(cr);
+    Image img = fromCairo(s);
+    cairo_surface_destroy(s);
+    for (auto& [text, lx, ly, c] : labels) drawLabel(kLabelFont, 13, text, img, lx, ly, c, c, c);
+    if (!writePng(img, path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+const int kCols = 6, kRows = 5;
+// Land type frame, overlay bits (2 river, 4 hills, 8 mountains, 16 forest, 32 jungle) and province.
+const int kLand[kRows][kCols] = {
+    {0, 1, 2, 3, 3, 4}, {1, 2, 3, 3, 4, 5}, {2, 3, 3, 9, 5, 5}, {2, 3, 6, 6, 4, 5}, {1, 2, 6, 6, 3, 3}};
+const int kOver[kRows][kCols] = {
+    {0, 0, 0, 16, 4, 0}, {0, 0, 20, 2, 8, 0}, {0, 2, 2, 0, 4, 0}, {0, 32, 0, 8, 16, 0}, {0, 0, 16, 4, 0, 0}};
+const int kProv[kRows][kCols] = {
+    {0, 1, 1, 2, 2, 0}, {1, 1, 1, 2, 2, 3}, {1, 1, 2, 2, 3, 3}, {0, 1, 4, 4, 3, 3}, {0, 0, 4, 4, 4, 0}};
+const int kProvCountry[5] = {-1, 0, 0, 1, 2};
+const uint32_t kCountryColour[3] = {0xD23C3C, 0x3C6ED2, 0xE8B428};
+const int kCountryMetro[3] = {0, 1, 1};  // country 2 is a colony of country 1
+
+bool neighbour(int c, int r, int d, int& nc, int& nr) {
+    const bool odd = r % 2 == 1;
+    static const int dcEven[6] = {-1, -1, 0, 1, 0, -1}, dcOdd[6] = {-1, 0, 1, 1, 1, 0};
+    static const int dr[6] = {0, -1, -1, 0, 1, 1};
+    nc = c + (odd ? dcOdd[d] : dcEven[d]);
+    nr = r + dr[d];
+    return nc >= 0 && nr >= 0 && nc < kCols && nr < kRows;
+}
+
+void drawPatch(Baked& b, cairo_t* cr, double ox, double oy, double scale, bool detailed) {
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_scale(cr, scale, scale);
+    auto centre = [](int c, int r) {
+        return std::make_pair(87.0 + c * 174 + (r % 2 ? 87 : 0), 100.0 + r * 150);
+    };
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            auto [x, y] = centre(c, r);
+            b.draw(cr, fname("HexTiles4atl", kLand[r][c]), x, y, 87, 100);
+        }
+    // A river entering from the west edge, bending south-east to the lake.
+    struct RiverPiece {
+        int c, r, dir;
+        double flow;
+    };
+    const RiverPiece river[] = {{1, 2, 0, 1}, {1, 2, 3, 1}, {2, 2, 0, 1}, {2, 2, 2, 2},
+                                {3, 1, 5, 2}, {3, 1, 4, 3}, {3, 2, 1, 3}};
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            auto [x, y] = centre(c, r);
+            const int o = kOver[r][c];
+            const bool relief = o & 12;
+            if (o & 4) b.draw(cr, fname("HexOverlay4atl", 1), x, y, 87, 100);
+            if (o & 8) b.draw(cr, fname("HexOverlay4atl", 2), x, y, 87, 100);
+            const double fs = relief ? 0.6 : 1;
+            if (o & 16) b.draw(cr, fname("HexOverlay4atl", 4), x, y, 87, 100, 0, fs, fs);
+            if (o & 32) b.draw(cr, fname("HexOverlay4atl", 5), x, y, 87, 100, 0, fs, fs);
+        }
+    for (const auto& p : river) {
+        auto [x, y] = centre(p.c, p.r);
+        b.draw(cr, fname("HexOverlay4atl", 0), x, y, 87, 100, p.dir * M_PI / 3, 1, std::sqrt(p.flow));
+    }
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            const int prov = kProv[r][c];
+            if (!prov) continue;
+            auto [x, y] = centre(c, r);
+            const int k = kProvCountry[prov];
+            const uint32_t inner = kCountryColour[k], outer = kCountryColour[kCountryMetro[k]];
+            if (!detailed) {
+                b.draw(cr, "TilesOwnerMarks4atl0000", x, y, b.size("TilesOwnerMarks4atl0000").first / 2.0,
+                       b.size("TilesOwnerMarks4atl0000").second / 2.0, 0, 4, 4, inner, 0.5);
+                continue;
+            }
+            auto ofProv = [&](int d) {
+                int nc, nr;
+                return neighbour(c, r, d, nc, nr) && kProv[nr][nc] == prov;
+            };
+            auto ofCountry = [&](int d) {
+                int nc, nr;
+                return neighbour(c, r, d, nc, nr) && kProv[nr][nc] && kProvCountry[kProv[nr][nc]] == k;
+            };
+            for (int d = 0; d < 6; ++d) {
+                if (ofProv(d)) continue;
+                const int bd = (d + 1) % 6;
+                const int frame = (ofProv(bd) ? 1 : 0) + (ofCountry(d) ? 4 : 0) +
+                                  (((ofCountry(bd) && !ofProv(bd)) || (ofProv(bd) && ofCountry(d))) ? 2 : 0);
+                b.draw(cr, fname("CountryBorders4atl", frame), x, y, 129.9, 97, d * M_PI / 3, 1, 1, outer);
+                b.draw(cr, fname("CountryBorders4atl", frame + 9), x, y, 129.9, 97, d * M_PI / 3, 1, 1,
+                       inner);
+            }
+        }
+    // Buildings: cities, a colony city and land buildings, tinted with the owner's colour.
+    struct Bld {
+        int c, r, frame;
+    };
+    const Bld blds[] = {{1, 1, 0}, {3, 0, 0}, {4, 2, 0},  {3, 4, 1}, {0, 1, 6},
+                        {2, 1, 9}, {5, 3, 5}, {2, 3, 11}, {4, 1, 8}, {2, 0, 7}};
+    for (const auto& bl : blds) {
+        auto [x, y] = centre(bl.c, bl.r);
+        const int prov = kProv[bl.r][bl.c];
+        const uint32_t tint = prov ? kCountryColour[kProvCountry[prov]] : 0xFFFFFF;
+        auto [w, h] = b.size(fname("MapOverlays4atl", bl.frame));
+        b.draw(cr, fname("MapOverlays4atl", bl.frame), x, y, w / 2.0, h / 2.0, 0, 1, 1, tint);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error) {
+    Baked b;
+    if (!b.load(dataDir, error)) return false;
+    const int fullW = 87 * 2 * kCols + 87, fullH = 150 * kRows + 50;
+    const int W = fullW + 20, H = fullH + 20 + int(fullH * 0.25) + 20 + int(fullH * 0.15 * 3) + 20;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.85, 0.56, 0.21);  // the page behind the map
+    cairo_paint(cr);
+    drawPatch(b, cr, 10, 10, 1.0, true);
+    const double y2 = 10 + fullH + 20;
+    drawPatch(b, cr, 10, y2, 0.25, true);
+    drawPatch(b, cr, 10 + fullW * 0.25 + 20, y2, 0.2, true);
+    drawPatch(b, cr, 10 + fullW * 0.45 + 40, y2, 0.15, false);
+    cairo_destroy(cr);
+    // The smallest zoom, magnified 3x with nearest sampling, to see every seam pixel.
+    Image img = fromCairo(s);
+    cairo_surface_destroy(s);
+    const int sx0 = static_cast<int>(10 + fullW * 0.45 + 40), sy0 = static_cast<int>(y2);
+    const int sw = static_cast<int>(fullW * 0.15) + 2, sh = static_cast<int>(fullH * 0.15) + 2;
+    const int dy0 = static_cast<int>(y2 + fullH * 0.25 + 20);
+    for (int y = 0; y < sh * 3; ++y)
+        for (int x = 0; x < sw * 3 && 10 + x < img.w; ++x) {
+            if (dy0 + y >= img.h) continue;
+            std::memcpy(img.at(10 + x, dy0 + y), img.at(sx0 + x / 3, sy0 + y / 3), 4);
+        }
+    if (!writePng(img, path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace baker

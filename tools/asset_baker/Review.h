@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Manifest.h"
+
+#include <string>
+#include <vector>
+
+namespace baker {
+
+// Every frame list of the baked folder with its frame numbers, on one PNG, for review by eye.
+bool writeContactSheet(const std::string& dataDir, const std::vector<ListSpec>& lists,
+                       const std::string& path, std::string& error);
+
+// A small patch of map drawn from the baked atlas the way the map view lays it out (tiles, overlays,
+// rivers, border pieces, buildings, tile marks), at scale 1 and zoomed out, to look for seams.
+bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error);
+
+}  // namespace baker
