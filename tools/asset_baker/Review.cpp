@@ -156,37 +156,48 @@ bool writeContactSheet(const std::string& dataDir, const std::vector<ListSpec>& 
     entries.push_back(font);
 
     const int sheetW = 2400, cell = 120, label = 16;
-    // Lay out first to know the height.
     auto cellSize = [&](const Entry& e) {
         auto [w, h] = b.size(e.names[0]);
         const double s = std::min(1.0, std::min(double(cell) / w, double(cell) / h));
         return std::make_pair(std::max(24, int(w * s)), std::max(24, int(h * s)));
     };
-    int y = 0;
-    std::vector<int> tops;
+    // Each list is a block; blocks flow left to right and wrap, so small lists share a row.
+    struct Block {
+        int x, y, w, h, perRow;
+    };
+    std::vector<Block> blocks;
+    int bx = 0, by = 0, rowH = 0;
     for (const auto& e : entries) {
         auto [cw, ch] = cellSize(e);
-        const int perRow = std::max(1, (sheetW - 20) / (cw + 8));
-        const int rows = (static_cast<int>(e.names.size()) + perRow - 1) / perRow;
-        tops.push_back(y);
-        y += 24 + rows * (ch + label + 6) + 8;
+        const int n = static_cast<int>(e.names.size());
+        const int perRow = std::max(1, std::min(n, (sheetW - 20) / (cw + 8)));
+        const int rows = (n + perRow - 1) / perRow;
+        const int w = std::max(perRow * (cw + 8), 430), h = 24 + rows * (ch + label + 6) + 8;
+        if (bx + w > sheetW - 10) {
+            bx = 0;
+            by += rowH;
+            rowH = 0;
+        }
+        blocks.push_back({10 + bx, by, w, h, perRow});
+        bx += w + 16;
+        rowH = std::max(rowH, h);
     }
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, y);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, by + rowH);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 0.36, 0.40, 0.44);
     cairo_paint(cr);
     std::vector<std::tuple<std::string, int, int, uint8_t>> labels;
     for (size_t k = 0; k < entries.size(); ++k) {
         const Entry& e = entries[k];
+        const Block& bl = blocks[k];
         auto [cw, ch] = cellSize(e);
-        const int perRow = std::max(1, (sheetW - 20) / (cw + 8));
         auto [fw, fh] = b.size(e.names[0]);
         labels.emplace_back(e.list + "  (" + std::to_string(fw) + "x" + std::to_string(fh) + ", " +
                                 std::to_string(e.names.size()) + (e.single ? " texture)" : " frames)"),
-                            10, tops[k] + 18, 255);
+                            bl.x, bl.y + 18, 255);
         for (size_t i = 0; i < e.names.size(); ++i) {
-            const int cx = 10 + static_cast<int>(i % perRow) * (cw + 8);
-            const int cy = tops[k] + 24 + static_cast<int>(i / perRow) * (ch + label + 6);
+            const int cx = bl.x + static_cast<int>(i % bl.perRow) * (cw + 8);
+            const int cy = bl.y + 24 + static_cast<int>(i / bl.perRow) * (ch + label + 6);
             // A darker cell behind each frame shows its full extent.
             cairo_set_source_rgb(cr, 0.28, 0.31, 0.35);
             cairo_rectangle(cr, cx, cy, cw, ch);
@@ -311,6 +322,181 @@ void drawPatch(Baked& b, cairo_t* cr, double ox, double oy, double scale, bool d
 }
 
 }  // namespace
+
+namespace {
+
+// Lays out a line of glyph frames the way the glyph text field does: advance (frame width + 1) x size/64,
+// the line centred on x, its top 36 x size/64 above y; characters outside the alphabet leave a gap.
+void glyphText(Baked& b, cairo_t* cr, const std::string& text, double x, double y, int size, uint32_t tint) {
+    static const std::vector<char32_t> alphabet = decodeUtf8(kGlyphAlphabet);
+    const double coef = size / 64.0;
+    std::vector<std::pair<int, bool>> glyphs;
+    for (char32_t c : decodeUtf8(text)) {
+        auto it = std::find(alphabet.begin(), alphabet.end(), c);
+        glyphs.emplace_back(it == alphabet.end() ? 0 : static_cast<int>(it - alphabet.begin()),
+                            it != alphabet.end());
+    }
+    double width = 0;
+    for (auto& g : glyphs) width += (b.size(fname("Font4atl", g.first)).first + 1) * coef;
+    double pen = std::floor(-width / 2 + 0.5);
+    for (auto& [frame, shown] : glyphs) {
+        if (shown) b.draw(cr, fname("Font4atl", frame), x + pen, y - 36 * coef, 0, 0, 0, coef, coef, tint);
+        pen += (b.size(fname("Font4atl", frame)).first + 1) * coef;
+    }
+}
+
+void drawClock(Baked& b, cairo_t* cr, double x, double y, double angle, double progress, bool paused,
+               int frame) {
+    b.draw(cr, "GameSpeedButtonBase4atl0000", x, y, 70, 124);
+    glyphText(b, cr, "128", x, y - 40, 36, 0xFFFFFF);
+    if (paused) b.draw(cr, fname("PlayStartSmb4atl", frame), x + 5, y - 67, 16, 16);
+    const double p = progress;
+    b.draw(cr, fname("Sun4atl", paused ? 1 : 0), x - 49 + 96 * p, y + 4 * 78 * (p - 0.5) * (p - 0.5) - 74, 16,
+           16);
+    b.draw(cr, "GameSpeedCover4atl0000", x, y, 72.35, 122.45);
+    b.draw(cr, "GameSpeedSelector4atl0000", x, y - 54, 23.6, 81, angle);
+}
+
+void drawMapFrame(Baked& b, cairo_t* cr, double ox, double oy, double aw, double ah) {
+    const std::string f0 = fname("MapFrame4atl", 0);
+    b.draw(cr, f0, ox, oy, 0, 0);
+    b.draw(cr, f0, ox + aw, oy, 0, 0, M_PI / 2);
+    b.draw(cr, f0, ox, oy + ah, 0, 0, -M_PI / 2);
+    b.draw(cr, f0, ox + aw, oy + ah, 0, 0, M_PI);
+    double sgt = (aw - 48) / 10;
+    for (int i = 0; i < 10; ++i) {
+        b.draw(cr, fname("MapFrame4atl", 1 + i % 2), ox + 24 + sgt * i, oy, 0, 0, 0, sgt / 48, 1);
+        b.draw(cr, fname("MapFrame4atl", 1 + (i + 1) % 2), ox + 24 + sgt * i, oy + ah - 6, 0, 0, 0, sgt / 48,
+               1);
+    }
+    sgt = (ah - 48) / 10;
+    for (int i = 0; i < 10; ++i) {
+        b.draw(cr, fname("MapFrame4atl", 1 + i % 2), ox + 6, oy + 24 + sgt * i, 0, 0, M_PI / 2, sgt / 48, 1);
+        b.draw(cr, fname("MapFrame4atl", 1 + (i + 1) % 2), ox + aw, oy + 24 + sgt * i, 0, 0, M_PI / 2,
+               sgt / 48, 1);
+    }
+}
+
+}  // namespace
+
+bool writeInterfacePreview(const std::string& dataDir, const std::string& path, std::string& error) {
+    Baked b;
+    if (!b.load(dataDir, error)) return false;
+    const int W = 1200, H = 900;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.2, 0.3, 0.4);
+    cairo_paint(cr);
+    // The page background: paper stretched and tinted the interface's wood colour.
+    b.draw(cr, "Bgd4atl0000", 0, 0, 0, 0, 0, W / 256.0, H / 256.0, 0xD98F36);
+    // Planning tabs with their value texts; the second is selected.
+    for (int i = 0; i < 6; ++i) {
+        const double cy = 50 + 100 * i;
+        b.draw(cr, fname("InterfaceTabs4atl", i), 50, cy, 45, 45);
+        if (i == 1) b.draw(cr, "BtnHighlightSymbol4atl0000", 50, cy, 48, 48);
+        if (i < 5) glyphText(b, cr, i == 1 ? "124.5" : "7.0", 50, cy + 35, 24, 0xFFFF00);
+    }
+    // The Build panel tinted plum, seven buttons scaled 6/7.
+    b.draw(cr, "Bgd4atl0000", 100, 0, 0, 0, 0, 100 / 256.0, 600 / 256.0, 0x660033);
+    const int build[7] = {11, 12, 10, 14, 26, 13, 7};
+    for (int i = 0; i < 7; ++i)
+        b.draw(cr, fname("InterfaceTabs4atl", build[i]), 150, 600.0 / 7 * (i + 0.5), 45, 45, 0, 6.0 / 7,
+               6.0 / 7);
+    // Move clocks: step mode paused, and running at speed 4.
+    drawClock(b, cr, 330, 600, -M_PI / 2, 0.0, true, 0);
+    drawClock(b, cr, 500, 600, M_PI / 6, 0.3, false, 1);
+    // Map patch behind markers.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            b.draw(cr, fname("HexTiles4atl", 3 + (r + c) % 3), 330 + c * 174 * 0.5 + (r % 2) * 43.5,
+                   120 + r * 75, 87, 100, 0, 0.5, 0.5);
+    // City label: plank sized to the name, population on the right end.
+    {
+        const double x = 360, y = 120, coef = 16 / 64.0;
+        const std::string name = "Novgorod";
+        const double w = name.size() * (b.size(fname("Font4atl", 0)).first + 1) * coef;
+        b.draw(cr, "CityPlankLeft4atl0000", x - 5 - w / 2, y + 20, 12, 14);
+        b.draw(cr, "CityPlankMiddle4atl0000", x - 5 - w / 2, y + 20, 0, 14, 0, w / 20, 1);
+        b.draw(cr, "CityPlankRight4atl0000", x - 5 + w / 2, y + 20, 0, 14);
+        glyphText(b, cr, name, x - 5, y + 20, 16, 0x000000);
+        glyphText(b, cr, "12", x - 5 + w / 2 + 9, y + 20, 16, 0x000000);
+        auto [cw, ch] = b.size(fname("MapOverlays4atl", 0));
+        b.draw(cr, fname("MapOverlays4atl", 0), x, y, cw / 2.0, ch / 2.0, 0, 0.5, 0.5, 0xD23C3C);
+    }
+    // Army marker at scale 0.5: status icon, ring, flag, figure, strength text.
+    {
+        const double x = 520, y = 200, sc = 0.5;
+        b.draw(cr, fname("ArmyIcons4atl", 1), x, y, 0, 24, M_PI + M_PI / 3, sc, sc);
+        b.draw(cr, "ArmyRing4atl0000", x, y, 60, 30, 0, sc, sc, 0x3C6ED2);
+        b.draw(cr, "ArmyFlag4atl0000", x - 20 * sc, y - 155 * sc, 64, 22, 0, sc, sc, 0x3C6ED2);
+        b.draw(cr, "Army4atl0000", x, y - 100 * sc, 48, 56, 0, sc, sc);
+        glyphText(b, cr, "3.3/5.0", x, y - 20, 18, 0xFFFFFF);
+    }
+    // Project marker: a land building with its small icon and the gauge at 40 %.
+    {
+        const double x = 420, y = 330, sc = 0.5;
+        b.draw(cr, fname("MapOverlays4atl", 14), x, y, 64, 64, 0, sc, sc);
+        b.draw(cr, fname("MapOverlays4atl", 6), x - 50 * sc, y - 50 * sc, 64, 64, 0, 0.5 * sc, 0.5 * sc);
+        b.draw(cr, fname("Gauge4atl", 1), x - 48, y + 10, 0, 6, 0, 1, 1, 0x0000FF);
+        b.draw(cr, fname("Gauge4atl", 1), x - 48, y + 10, 0, 6, 0, 0.4, 1, 0xFFFFFF, 0.9);
+    }
+    // War arrow 160 long, tinted red, and a short one showing the ring.
+    {
+        const double x = 640, y = 420, L = 160;
+        const double bh = b.size("ArrowBody4atl0000").second;
+        const double sy = L / bh, sx = std::sqrt(sy);
+        b.draw(cr, "ArrowBody4atl0000", x, y, 16, bh, M_PI / 2, sx * 0.5, sy * 0.5, 0xD23C3C, 0.8);
+        b.draw(cr, "ArrowPoint4atl0000", x + L * 0.5, y, 36, 47, M_PI / 2, sx * 0.5, sx * 0.5, 0xD23C3C, 0.8);
+        b.draw(cr, "ZeroArrow4atl0000", x + 260, y, 83, 82.4, 0.3, 0.5, 0.5, 0xD23C3C, 0.8);
+    }
+    // Message box: paper, frame, text, accept button.
+    {
+        const double x = 640, y = 40;
+        b.draw(cr, "Bgd4atl0000", x, y, 0, 0, 0, 300 / 256.0, 200 / 256.0, 0xFFFFFF, 0.8);
+        drawMapFrame(b, cr, x, y, 300, 200);
+        glyphText(b, cr, "Город взят!", x + 150, y + 28, 24, 0x000000);
+        glyphText(b, cr, "City captured", x + 150, y + 70, 24, 0x000000);
+        b.draw(cr, fname("InterfaceButtons4atl", 0), x + 150, y + 200, 32, 32);
+    }
+    // City panel row: wood background, frame, icon, gauge, cancel button, level.
+    {
+        const double x = 960, y = 300;
+        b.draw(cr, "Bgd4atl0000", x, y, 0, 0, 0, 200 / 256.0, 66 / 256.0, 0xD98F36, 0.8);
+        drawMapFrame(b, cr, x, y, 200, 66);
+        b.draw(cr, fname("RuxButtons4atl", 54), x + 50, y + 33, 32, 32);
+        b.draw(cr, fname("Gauge4atl", 1), x + 100, y + 59.4, 0, 6, 0, 1, 1, 0x0000FF);
+        b.draw(cr, fname("Gauge4atl", 1), x + 100, y + 59.4, 0, 6, 0, 0.7, 1, 0xFFFFFF, 0.9);
+        b.draw(cr, fname("InterfaceButtons4atl", 1), x + 150, y + 33, 32, 32);
+        glyphText(b, cr, "3", x + 100, y + 33, 16, 0x000000);
+    }
+    // Page buttons and the title.
+    {
+        b.draw(cr, fname("GameCaption4atl", 0), 900, 560, 300, 90, 0, 0.8, 0.8);
+        const int icons[4] = {0, 7, 8, 12};
+        for (int i = 0; i < 4; ++i)
+            b.draw(cr, fname("ButtonsIcons4atl", icons[i]), 660 + i * 120, 650, 55, 55, 0, 0.7, 0.7);
+        glyphText(b, cr, "EN", 660 + 3 * 120, 650, 24, 0xDDFAEF);
+    }
+    // Glyph text at the sizes the game uses, dark on paper and white on the map's blue.
+    {
+        double y = 712;
+        for (int size : {16, 18, 24, 36, 60, 96}) {
+            glyphText(b, cr, "Разведка: 12.5 | Scout (+1 food)", 300, y + size * 0.5, size, 0x1A1A1A);
+            y += size * 1.05 + 4;
+        }
+        b.draw(cr, fname("HexTiles4atl", 1), 900, 800, 87, 100, 0, 1.6, 1);
+        glyphText(b, cr, "1.5 Ёж 7, 3", 900, 780, 18, 0xFFFFFF);
+        glyphText(b, cr, "pop:12/40:cap", 900, 820, 24, 0xFFFFFF);
+    }
+    cairo_destroy(cr);
+    Image img = fromCairo(s);
+    cairo_surface_destroy(s);
+    if (!writePng(img, path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
 
 bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error) {
     Baked b;

@@ -15,4 +15,8 @@ bool writeContactSheet(const std::string& dataDir, const std::vector<ListSpec>& 
 // rivers, border pieces, buildings, tile marks), at scale 1 and zoomed out, to look for seams.
 bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error);
 
+// The interface pieces put together as the widgets lay them out (move clock, planning buttons, city
+// label, army and project markers, war arrow, message box, city panel row), for review by eye.
+bool writeInterfacePreview(const std::string& dataDir, const std::string& path, std::string& error);
+
 }  // namespace baker

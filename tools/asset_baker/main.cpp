@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
         if (!writeContactSheet(out, lists, (fs::path(dir) / "contact_sheet.png").string(), error))
             return fail(error);
         if (!writeHexPatch(out, (fs::path(dir) / "hex_patch.png").string(), error)) return fail(error);
+        if (!writeInterfacePreview(out, (fs::path(dir) / "interface.png").string(), error))
+            return fail(error);
     }
     if (args.count("--inventory")) {
         std::ofstream inv(args["--inventory"]);
