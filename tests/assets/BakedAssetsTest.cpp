@@ -303,6 +303,73 @@ TEST(BakedAtlas, HexTilesCloseWithoutSeamsAndOverlapOnlyAlongTheirSides) {
     }
 }
 
+// Height of the visible part of one pixel column of a frame.
+int columnExtent(const Baked& b, const Rect& r, int x) {
+    int n = 0;
+    for (int y = 0; y < r.h; ++y) n += b.pixel(r, x, y)[3] > 128;
+    return n;
+}
+
+TEST(BakedAtlas, PointingArtFacesTheWayTheGameTurnsIt) {
+    const Baked& b = baked();
+    ASSERT_EQ(b.error, "");
+    // The head of an arrow is taller than its tail: the head column must show more than the tail column.
+    struct Case {
+        std::string name;
+        double head, tail;  // columns as shares of the frame's width
+    };
+    const std::vector<Case> cases = {
+        {frame("CellHighlight4atl", 13), 0.35, 0.7},  // route step: west at rotation 0
+        {frame("MapOverlays4atl", 13), 0.35, 0.75},   // expansion: west, toward the country turned later
+        {frame("ArmyIcons4atl", 1), 0.75, 0.2},       // marching: east, the game adds half a turn
+    };
+    for (const auto& c : cases) {
+        const Rect r = b.frames.at(c.name);
+        EXPECT_GT(columnExtent(b, r, static_cast<int>(c.head * r.w)),
+                  columnExtent(b, r, static_cast<int>(c.tail * r.w)))
+            << c.name;
+    }
+    // A river piece runs from the centre to the west side only.
+    const Rect river = b.frames.at(frame("HexOverlay4atl", 0));
+    EXPECT_GT(b.pixel(river, 2, river.h / 2)[3], 200);
+    EXPECT_GT(b.pixel(river, river.w / 2 - 2, river.h / 2)[3], 200);
+    EXPECT_EQ(columnExtent(b, river, river.w * 3 / 4), 0);
+}
+
+TEST(BakedAtlas, PiecesSitWhereTheirPivotsPutThem) {
+    const Baked& b = baked();
+    ASSERT_EQ(b.error, "");
+    // A border piece turns about the hex centre at (129.9, 97): its band lies inside the west side,
+    // which is 87 left of the centre (column 42.9), and nothing lies beyond that side.
+    for (int f : {0, 1, 2, 4, 6, 7}) {
+        const Rect r = b.frames.at(frame("CountryBorders4atl", f));
+        EXPECT_GT(b.pixel(r, 44, 97)[3], 128) << f;
+        for (int y = 0; y < r.h; ++y) EXPECT_LT(b.pixel(r, 41, y)[3], 40) << f << " row " << y;
+    }
+    // The inner ring lies further in than the outer one.
+    EXPECT_LT(b.pixel(b.frames.at(frame("CountryBorders4atl", 9)), 44, 97)[3], 40);
+    EXPECT_GT(b.pixel(b.frames.at(frame("CountryBorders4atl", 9)), 52, 97)[3], 60);
+    // Frame pieces: the edge band is the top 6 rows, the corner the top-left 24 x 24.
+    for (int f : {1, 2}) {
+        const Rect r = b.frames.at(frame("MapFrame4atl", f));
+        EXPECT_EQ(r.w, 48);
+        for (int x = 0; x < r.w; ++x) {
+            EXPECT_GT(b.pixel(r, x, 3)[3], 128) << f;
+            for (int y = 6; y < r.h; ++y) EXPECT_EQ(b.pixel(r, x, y)[3], 0) << f;
+        }
+    }
+    const Rect corner = b.frames.at(frame("MapFrame4atl", 0));
+    for (int y = 0; y < corner.h; ++y)
+        for (int x = 24; x < corner.w; ++x) EXPECT_EQ(b.pixel(corner, x, y)[3], 0);
+    // The tile mark covers a whole hex at four times its size: 43.5 x 50 units of hex in a 44 x 50 frame.
+    const Rect mark = b.frames.at("TilesOwnerMarks4atl0000");
+    EXPECT_EQ(mark.w, 44);
+    EXPECT_EQ(mark.h, 50);
+    EXPECT_EQ(b.pixel(mark, 22, 25)[3], 255);
+    EXPECT_GT(b.pixel(mark, 1, 25)[3], 128);
+    EXPECT_LT(b.pixel(mark, 1, 1)[3], 8);
+}
+
 TEST(BakedFonts, BothFontsCoverLatinCyrillicAndDigitsInsideTheirPage) {
     for (const std::string face : {"BloggerSansBold", "BSLight_0"}) {
         SCOPED_TRACE(face);
