@@ -447,7 +447,7 @@ bool writeInterfacePreview(const std::string& dataDir, const std::string& path, 
         const double sy = L / bh, sx = std::sqrt(sy);
         b.draw(cr, "ArrowBody4atl0000", x, y, 16, bh, M_PI / 2, sx * 0.5, sy * 0.5, 0xD23C3C, 0.8);
         b.draw(cr, "ArrowPoint4atl0000", x + L * 0.5, y, 36, 47, M_PI / 2, sx * 0.5, sx * 0.5, 0xD23C3C, 0.8);
-        b.draw(cr, "ZeroArrow4atl0000", x + 260, y, 83, 82.4, 0.3, 0.5, 0.5, 0xD23C3C, 0.8);
+        b.draw(cr, "ZeroArrow4atl0000", x + 260, y, 42, 82.4, 0.3, 2, 2, 0xD23C3C, 0.8);
     }
     // Message box: paper, frame, text, accept button.
     {
