@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -257,6 +258,35 @@ TEST(BakedAtlas, TintedArtIsDrawnLight) {
                 }
             }
     }
+}
+
+TEST(BakedAtlas, GlyphsFitTheirCellsUncut) {
+    const Baked& b = baked();
+    ASSERT_EQ(b.error, "");
+    // Ink that reaches a cell's edge was cut off there (accents of capitals, descenders, wide letters).
+    for (int i = 0; i < 150; ++i) {
+        const Rect r = b.frames.at(frame("Font4atl", i));
+        int inkTop = r.h, inkBottom = -1;
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x) {
+                if (b.pixel(r, x, y)[3] == 0) continue;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+                EXPECT_TRUE(x > 0 && x < r.w - 1 && y > 0 && y < r.h - 1)
+                    << "glyph " << i << " touches its cell's edge";
+            }
+        ASSERT_GE(inkBottom, inkTop) << "glyph " << i << " is empty";
+    }
+    // Digits are big enough to read: at least half the line pitch tall.
+    const Rect zero = b.frames.at(frame("Font4atl", 0));
+    int rows = 0;
+    for (int y = 0; y < zero.h; ++y)
+        for (int x = 0; x < zero.w; ++x)
+            if (b.pixel(zero, x, y)[3] > 128) {
+                ++rows;
+                break;
+            }
+    EXPECT_GE(rows, 36);
 }
 
 // Coverage of a patch of one tile frame laid out like the map: columns 174 apart, rows 150 apart,
