@@ -225,9 +225,9 @@ const int kCols = 6, kRows = 5;
 const int kLand[kRows][kCols] = {
     {0, 1, 2, 3, 3, 4}, {1, 2, 3, 3, 4, 5}, {2, 3, 3, 9, 5, 5}, {2, 3, 6, 6, 4, 5}, {1, 2, 6, 6, 3, 3}};
 const int kOver[kRows][kCols] = {
-    {0, 0, 0, 16, 4, 0}, {0, 0, 20, 2, 8, 0}, {0, 2, 2, 0, 4, 0}, {0, 32, 0, 8, 16, 0}, {0, 0, 16, 4, 0, 0}};
+    {0, 0, 0, 0, 4, 0}, {0, 0, 0, 16, 8, 0}, {0, 2, 2, 0, 4, 0}, {0, 32, 0, 8, 20, 0}, {0, 0, 16, 4, 0, 0}};
 const int kProv[kRows][kCols] = {
-    {0, 1, 1, 2, 2, 0}, {1, 1, 1, 2, 2, 3}, {1, 1, 2, 2, 3, 3}, {0, 1, 4, 4, 3, 3}, {0, 0, 4, 4, 4, 0}};
+    {0, 0, 0, 2, 2, 0}, {0, 0, 1, 2, 2, 3}, {0, 1, 1, 2, 3, 3}, {0, 1, 4, 4, 3, 3}, {0, 0, 4, 4, 4, 0}};
 const int kProvCountry[5] = {-1, 0, 0, 1, 2};
 const uint32_t kCountryColour[3] = {0xD23C3C, 0x3C6ED2, 0xE8B428};
 const int kCountryMetro[3] = {0, 1, 1};  // country 2 is a colony of country 1
@@ -253,13 +253,12 @@ void drawPatch(Baked& b, cairo_t* cr, double ox, double oy, double scale, bool d
             auto [x, y] = centre(c, r);
             b.draw(cr, fname("HexTiles4atl", kLand[r][c]), x, y, 87, 100);
         }
-    // A river entering from the west edge, bending south-east to the lake.
+    // A river from the lake running west to the shore.
     struct RiverPiece {
         int c, r, dir;
         double flow;
     };
-    const RiverPiece river[] = {{1, 2, 0, 1}, {1, 2, 3, 1}, {2, 2, 0, 1}, {2, 2, 2, 2},
-                                {3, 1, 5, 2}, {3, 1, 4, 3}, {3, 2, 1, 3}};
+    const RiverPiece river[] = {{2, 2, 0, 1}, {2, 2, 3, 1}, {1, 2, 0, 2}, {1, 2, 3, 1}};
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
             auto [x, y] = centre(c, r);
@@ -309,8 +308,8 @@ void drawPatch(Baked& b, cairo_t* cr, double ox, double oy, double scale, bool d
     struct Bld {
         int c, r, frame;
     };
-    const Bld blds[] = {{1, 1, 0}, {3, 0, 0}, {4, 2, 0},  {3, 4, 1}, {0, 1, 6},
-                        {2, 1, 9}, {5, 3, 5}, {2, 3, 11}, {4, 1, 8}, {2, 0, 7}};
+    const Bld blds[] = {{3, 0, 0}, {1, 2, 0}, {4, 2, 0},  {3, 4, 1}, {2, 1, 6},
+                        {4, 1, 9}, {1, 3, 5}, {2, 3, 11}, {5, 3, 8}, {2, 4, 7}};
     for (const auto& bl : blds) {
         auto [x, y] = centre(bl.c, bl.r);
         const int prov = kProv[bl.r][bl.c];
