@@ -497,6 +497,57 @@ bool writeInterfacePreview(const std::string& dataDir, const std::string& path, 
     return true;
 }
 
+bool writePreloaderPreview(const std::vector<Frame>& builtins, const std::string& path, std::string& error) {
+    auto find = [&](const std::string& name) -> const Image* {
+        for (const auto& f : builtins)
+            if (f.list == name) return &f.img;
+        return nullptr;
+    };
+    const Image* bgd = find("redBGD_init_png");
+    const Image* logo = find("logo_init_png");
+    const Image* gauge = find("gauge_init_png");
+    if (!bgd || !logo || !gauge) {
+        error = "review: a preloader picture is missing";
+        return false;
+    }
+    // A 16:9 screen: 1067 x 600 game units; the gauge at 60 % loaded.
+    const int W = 1067, H = 600;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(s);
+    auto paint = [&](const Image& img, double x, double y, double sx, double sy) {
+        cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.w, img.h);
+        unsigned char* d = cairo_image_surface_get_data(src);
+        const int stride = cairo_image_surface_get_stride(src);
+        for (int yy = 0; yy < img.h; ++yy)
+            for (int xx = 0; xx < img.w; ++xx) {
+                const uint8_t* p = img.at(xx, yy);
+                const uint32_t a = p[3];
+                reinterpret_cast<uint32_t*>(d + yy * stride)[xx] =
+                    (a << 24) | (p[0] * a / 255 << 16) | (p[1] * a / 255 << 8) | (p[2] * a / 255);
+            }
+        cairo_surface_mark_dirty(src);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(src);
+    };
+    paint(*bgd, 0, 0, double(W) / bgd->w, double(H) / bgd->h);
+    paint(*logo, W / 2.0 - logo->w / 2.0, 0.3 * H - logo->h / 2.0, 1, 1);
+    paint(*gauge, 0.05 * W, 0.95 * H, W * 0.9 * 0.6 / gauge->w, 1);
+    cairo_destroy(cr);
+    Image img = fromCairo(s);
+    cairo_surface_destroy(s);
+    if (!writePng(img, path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
 bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error) {
     Baked b;
     if (!b.load(dataDir, error)) return false;

@@ -19,4 +19,7 @@ bool writeHexPatch(const std::string& dataDir, const std::string& path, std::str
 // label, army and project markers, war arrow, message box, city panel row), for review by eye.
 bool writeInterfacePreview(const std::string& dataDir, const std::string& path, std::string& error);
 
+// The preloader as start-up shows it: background stretched over the screen, logo, gauge part filled.
+bool writePreloaderPreview(const std::vector<Frame>& builtins, const std::string& path, std::string& error);
+
 }  // namespace baker

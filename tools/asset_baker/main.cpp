@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
         if (!writeHexPatch(out, (fs::path(dir) / "hex_patch.png").string(), error)) return fail(error);
         if (!writeInterfacePreview(out, (fs::path(dir) / "interface.png").string(), error))
             return fail(error);
+        if (!writePreloaderPreview(builtins, (fs::path(dir) / "preloader.png").string(), error))
+            return fail(error);
     }
     if (args.count("--inventory")) {
         std::ofstream inv(args["--inventory"]);
