@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <span>
 
 using R = Rux3Consts;
 
@@ -252,154 +254,89 @@ const std::vector<LangField*>& ConstLibrary::allTextFields() {
     return textFields;
 }
 
-std::string ConstLibrary::getBuildingName(int bldType) {
-    switch (bldType) {
-        case R::BLDG_OBELISK:
-            return GetTranslation("обелиск");
-        case R::BLDG_FIELD:
-            return GetTranslation("поле");
-        case R::BLDG_MINE:
-            return GetTranslation("шахта");
-        case R::BLDG_FISHERMEN:
-            return GetTranslation("рыбацкая деревня");
-        case R::BLDG_HUNTER:
-            return GetTranslation("лагерь охотников");
-        case R::BLDG_CASTLE:
-            return GetTranslation("крепость");
-        default:
-            return "";
-    }
-}
-
-std::string ConstLibrary::getResourceName(int rid) {
-    switch (rid) {
-        case R::PARAM_FOOD:
-            return GetTranslation("еда");
-        case R::PARAM_WEALTH:
-            return GetTranslation("wealth");
-        case R::PARAM_LABOR:
-            return GetTranslation("труд");
-        case R::PARAM_SCIENCE:
-            return GetTranslation("science");
-        case R::PARAM_SOFTPOWER:
-            return GetTranslation("дипло");
-        case R::PARAM_LEADERSHIP:
-            return GetTranslation("leadership");
-        case R::PARAM_SENTRY:
-            return GetTranslation("разведка");
-        case R::PARAM_FREEDOM:
-            return GetTranslation("freedom");
-        case R::PARAM_RULE:
-            return GetTranslation("власть");
-        case R::PARAM_OVERPOP:
-            return GetTranslation("миграция");
-        case R::PARAM_MILPOWER:
-            return GetTranslation("войско");
-        default:
-            return "";
-    }
-}
-
-std::string ConstLibrary::getCityBuildingName(int rid) {
-    switch (rid) {
-        case R::BUILD_CAPITOL:
-            return GetTranslation("capitol");
-        case R::BUILD_CITYHALL:
-            return GetTranslation("CITYHALL");
-        case R::BUILD_GRANARY:
-            return GetTranslation("GRANARY");
-        case R::BUILD_TEMPLE:
-            return GetTranslation("TEMPLE");
-        case R::BUILD_BARRACKS:
-            return GetTranslation("barracks");
-        case R::BUILD_HOUSING:
-            return GetTranslation("HOUSING");
-        case R::BUILD_COLONY_ADMIN:
-            return GetTranslation("COLONY_ADMIN");
-        case R::BUILD_FORGE:
-            return GetTranslation("FORGE");
-        case R::BUILD_DIPLOACADEMY:
-            return GetTranslation("DIPLOACADEMY");
-        case R::BUILD_SCOUTSCHOOL:
-            return GetTranslation("SCOUTSCHOOL");
-        default:
-            return "";
-    }
-}
-
-std::string ConstLibrary::getGenLandMassName(int landMassTypeId) {
-    switch (landMassTypeId) {
-        case R::GENPARAM_LANDMASS_PANGAEA:
-            return GetTranslation("Пангея");
-        case R::GENPARAM_LANDMASS_OLDANDNEWWORLD:
-            return GetTranslation("Старый и новый свет");
-        case R::GENPARAM_LANDMASS_MANYCONTINENTS:
-            return GetTranslation("Континенты");
-        case R::GENPARAM_LANDMASS_ARCHIPELAGOES:
-            return GetTranslation("архипелаги");
-        default:
-            return "";
-    }
-}
-
-std::string ConstLibrary::getProjectExplanation(int projTypeId, int projectModCode) {
-    switch (projTypeId) {
-        case R::PROJ_GROWTH:
-            return GetTranslation("рост города");
-        case R::PROJ_RESEARCH:
-            return GetTranslation("исследование");
-        case R::PROJ_EXPANSION:
-            return GetTranslation("расширение территории");
-        case R::PROJ_WAR:
-            return GetTranslation("война");
-        case R::PROJ_EXPLORATION:
-            return GetTranslation("исследование территории");
-        case R::PROJ_PROPAGANDA:
-            return GetTranslation("пропаганда");
-        case R::PROJ_REVOLUTION:
-            return GetTranslation("революция");
-        case R::PROJ_BUILDING:
-            return getBuildingName(projectModCode);
-        case R::PROJ_CITYBUILD:
-            return GetTranslation("основание колонии");
-        case R::PROJ_BUILDING_IN_CITY:
-            return getCityBuildingName(projectModCode);
-        case R::PROJ_EXPLOITATION:
-            return GetTranslation("дипл. влияние");
-        case R::PROJ_RESSTORAGE:
-            return GetTranslation("запас ресурса");
-        case R::PROJ_LABORCONVERT:
-            return GetTranslation("конвертация труда в ") + getResourceName(projectModCode);
-        default:
-            return "";
-    }
-}
-
-std::string ConstLibrary::getCityBuildingEffect(int val) {
-    switch (val) {
-        case R::BUILD_GRANARY:
-            return GetTranslation("+10% to Food");
-        case R::BUILD_TEMPLE:
-            return GetTranslation("+1 to Soft power");
-        case R::BUILD_BARRACKS:
-            return GetTranslation("+2 to Rule, +10% to Mil Power");
-        case R::BUILD_HOUSING:
-            return GetTranslation("+2 living space");
-        case R::BUILD_FORGE:
-            return GetTranslation("+10% to Labor");
-        case R::BUILD_DIPLOACADEMY:
-            return GetTranslation("+10% to Soft Power");
-        case R::BUILD_SCOUTSCHOOL:
-            return GetTranslation("+10% to Sentry");
-        default:
-            return "";
-    }
-}
-
 namespace {
 
+// Code tables: the key that a name lookup translates, or a rule value, by rule code.
+struct CodeKey {
+    int code;
+    const char* key;
+};
+
+struct CodeValue {
+    int code;
+    int value;
+};
+
+std::string nameOf(std::span<const CodeKey> table, int code) {
+    for (const auto& e : table)
+        if (e.code == code) return ConstLibrary::GetTranslation(e.key);
+    return "";
+}
+
+int valueOf(std::span<const CodeValue> table, int code, int fallback) {
+    for (const auto& e : table)
+        if (e.code == code) return e.value;
+    return fallback;
+}
+
+// Keys are in Russian or English as the game always had them; either works for the translation.
+constexpr CodeKey kBuildingNames[] = {
+    {R::BLDG_OBELISK, "обелиск"},
+    {R::BLDG_FIELD, "поле"},
+    {R::BLDG_MINE, "шахта"},
+    {R::BLDG_FISHERMEN, "рыбацкая деревня"},
+    {R::BLDG_HUNTER, "лагерь охотников"},
+    {R::BLDG_CASTLE, "крепость"},
+};
+
+constexpr CodeKey kResourceNames[] = {
+    {R::PARAM_FOOD, "еда"},         {R::PARAM_WEALTH, "wealth"},   {R::PARAM_LABOR, "труд"},
+    {R::PARAM_SCIENCE, "science"},  {R::PARAM_SOFTPOWER, "дипло"}, {R::PARAM_LEADERSHIP, "leadership"},
+    {R::PARAM_SENTRY, "разведка"},  {R::PARAM_FREEDOM, "freedom"}, {R::PARAM_RULE, "власть"},
+    {R::PARAM_OVERPOP, "миграция"}, {R::PARAM_MILPOWER, "войско"},
+};
+
+constexpr CodeKey kCityBuildingNames[] = {
+    {R::BUILD_CAPITOL, "capitol"},           {R::BUILD_CITYHALL, "CITYHALL"},
+    {R::BUILD_GRANARY, "GRANARY"},           {R::BUILD_TEMPLE, "TEMPLE"},
+    {R::BUILD_BARRACKS, "barracks"},         {R::BUILD_HOUSING, "HOUSING"},
+    {R::BUILD_COLONY_ADMIN, "COLONY_ADMIN"}, {R::BUILD_FORGE, "FORGE"},
+    {R::BUILD_DIPLOACADEMY, "DIPLOACADEMY"}, {R::BUILD_SCOUTSCHOOL, "SCOUTSCHOOL"},
+};
+
+constexpr CodeKey kLandMassNames[] = {
+    {R::GENPARAM_LANDMASS_PANGAEA, "Пангея"},
+    {R::GENPARAM_LANDMASS_OLDANDNEWWORLD, "Старый и новый свет"},
+    {R::GENPARAM_LANDMASS_MANYCONTINENTS, "Континенты"},
+    {R::GENPARAM_LANDMASS_ARCHIPELAGOES, "архипелаги"},
+};
+
+// Project kinds whose name does not depend on the sub-kind.
+constexpr CodeKey kProjectNames[] = {
+    {R::PROJ_GROWTH, "рост города"},
+    {R::PROJ_RESEARCH, "исследование"},
+    {R::PROJ_EXPANSION, "расширение территории"},
+    {R::PROJ_WAR, "война"},
+    {R::PROJ_EXPLORATION, "исследование территории"},
+    {R::PROJ_PROPAGANDA, "пропаганда"},
+    {R::PROJ_REVOLUTION, "революция"},
+    {R::PROJ_CITYBUILD, "основание колонии"},
+    {R::PROJ_EXPLOITATION, "дипл. влияние"},
+    {R::PROJ_RESSTORAGE, "запас ресурса"},
+};
+
+constexpr CodeKey kCityBuildingEffects[] = {
+    {R::BUILD_GRANARY, "+10% to Food"},
+    {R::BUILD_TEMPLE, "+1 to Soft power"},
+    {R::BUILD_BARRACKS, "+2 to Rule, +10% to Mil Power"},
+    {R::BUILD_HOUSING, "+2 living space"},
+    {R::BUILD_FORGE, "+10% to Labor"},
+    {R::BUILD_DIPLOACADEMY, "+10% to Soft Power"},
+    {R::BUILD_SCOUTSCHOOL, "+10% to Sentry"},
+};
+
 // English caption keys by planning action id (the interface's TAB_ codes); 19 and 21 are no actions.
-const char* const kTabKeys[] = {
+constexpr const char* kTabKeys[] = {
     "Scout",
     "Build",
     "War",
@@ -431,11 +368,80 @@ const char* const kTabKeys[] = {
     "Castle (+1 mil) labor:",
 };
 
+constexpr CodeValue kLandBuildingLabor[] = {
+    {R::BLDG_OBELISK, 80},   {R::BLDG_FIELD, 60},  {R::BLDG_MINE, 60},
+    {R::BLDG_FISHERMEN, 40}, {R::BLDG_HUNTER, 40}, {R::BLDG_CASTLE, 200},
+};
+
+constexpr CodeValue kCityBuildingLabor[] = {
+    {R::BUILD_CAPITOL, 400},      {R::BUILD_CITYHALL, 400}, {R::BUILD_GRANARY, 120},
+    {R::BUILD_TEMPLE, 120},       {R::BUILD_BARRACKS, 80},  {R::BUILD_HOUSING, 120},
+    {R::BUILD_COLONY_ADMIN, 400}, {R::BUILD_FORGE, 160},    {R::BUILD_DIPLOACADEMY, 200},
+    {R::BUILD_SCOUTSCHOOL, 120},
+};
+
+// Planning action ids of the building tab -> land building.
+constexpr CodeValue kBuildingActions[] = {
+    {12, R::BLDG_FISHERMEN}, {13, R::BLDG_FIELD}, {14, R::BLDG_HUNTER},
+    {15, R::BLDG_OBELISK},   {16, R::BLDG_MINE},  {28, R::BLDG_CASTLE},
+};
+
+// Planning action ids of the soft-power tab -> outer-policy sub-kind.
+constexpr CodeValue kInfluenceActions[] = {
+    {17, R::PROJ_OUTER_POLICY_SPEC_BUILDCITY}, {20, R::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY},
+    {22, R::PROJ_OUTER_POLICY_SPEC_REBELLION}, {23, R::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY},
+    {24, R::PROJ_OUTER_POLICY_SPEC_STAYHAPPY},
+};
+
+// Plan-mark frames by sub-kind.
+constexpr CodeValue kPropagandaMarks[] = {
+    {R::PROJ_OUTER_POLICY_SPEC_BUILDCITY, 8},       {R::PROJ_OUTER_POLICY_SPEC_STAYHAPPY, 12},
+    {R::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY, 10}, {R::PROJ_OUTER_POLICY_SPEC_REBELLION, 11},
+    {R::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY, 9},
+};
+
+constexpr CodeValue kLandBuildingMarks[] = {
+    {R::BLDG_OBELISK, 6},   {R::BLDG_FIELD, 4},  {R::BLDG_MINE, 7},
+    {R::BLDG_FISHERMEN, 3}, {R::BLDG_HUNTER, 5}, {R::BLDG_CASTLE, 15},
+};
+
 }  // namespace
 
+std::string ConstLibrary::getBuildingName(int bldType) {
+    return nameOf(kBuildingNames, bldType);
+}
+
+std::string ConstLibrary::getResourceName(int rid) {
+    return nameOf(kResourceNames, rid);
+}
+
+std::string ConstLibrary::getCityBuildingName(int rid) {
+    return nameOf(kCityBuildingNames, rid);
+}
+
+std::string ConstLibrary::getGenLandMassName(int landMassTypeId) {
+    return nameOf(kLandMassNames, landMassTypeId);
+}
+
+std::string ConstLibrary::getProjectExplanation(int projTypeId, int projectModCode) {
+    switch (projTypeId) {
+        case R::PROJ_BUILDING:
+            return getBuildingName(projectModCode);
+        case R::PROJ_BUILDING_IN_CITY:
+            return getCityBuildingName(projectModCode);
+        case R::PROJ_LABORCONVERT:
+            return GetTranslation("конвертация труда в ") + getResourceName(projectModCode);
+        default:
+            return nameOf(kProjectNames, projTypeId);
+    }
+}
+
+std::string ConstLibrary::getCityBuildingEffect(int val) {
+    return nameOf(kCityBuildingEffects, val);
+}
+
 std::string ConstLibrary::getTabName(int val) {
-    constexpr int count = static_cast<int>(sizeof kTabKeys / sizeof kTabKeys[0]);
-    if (val < 0 || val >= count) return "";
+    if (val < 0 || val >= static_cast<int>(std::size(kTabKeys))) return "";
     std::string caption = GetTranslation(kTabKeys[val]);
     const int bldg = getBuildingSpecificationFromPlan(val);
     if (bldg >= 0) caption += std::to_string(getLandBuildingLabor(bldg));
@@ -443,87 +449,19 @@ std::string ConstLibrary::getTabName(int val) {
 }
 
 int ConstLibrary::getLandBuildingLabor(int bldgId) {
-    switch (bldgId) {
-        case R::BLDG_OBELISK:
-            return 80;
-        case R::BLDG_FIELD:
-            return 60;
-        case R::BLDG_MINE:
-            return 60;
-        case R::BLDG_FISHERMEN:
-            return 40;
-        case R::BLDG_HUNTER:
-            return 40;
-        case R::BLDG_CASTLE:
-            return 200;
-        default:
-            return 1;
-    }
+    return valueOf(kLandBuildingLabor, bldgId, 1);
 }
 
 int ConstLibrary::getBuildingInCityLabor(int bldgId) {
-    switch (bldgId) {
-        case R::BUILD_CAPITOL:
-            return 400;
-        case R::BUILD_CITYHALL:
-            return 400;
-        case R::BUILD_GRANARY:
-            return 120;
-        case R::BUILD_TEMPLE:
-            return 120;
-        case R::BUILD_BARRACKS:
-            return 80;
-        case R::BUILD_HOUSING:
-            return 120;
-        case R::BUILD_COLONY_ADMIN:
-            return 400;
-        case R::BUILD_FORGE:
-            return 160;
-        case R::BUILD_DIPLOACADEMY:
-            return 200;
-        case R::BUILD_SCOUTSCHOOL:
-            return 120;
-        default:
-            return 1;
-    }
+    return valueOf(kCityBuildingLabor, bldgId, 1);
 }
 
 int ConstLibrary::getBuildingSpecificationFromPlan(int mode) {
-    // Planning action ids of the building tab.
-    switch (mode) {
-        case 12:
-            return R::BLDG_FISHERMEN;
-        case 13:
-            return R::BLDG_FIELD;
-        case 14:
-            return R::BLDG_HUNTER;
-        case 15:
-            return R::BLDG_OBELISK;
-        case 16:
-            return R::BLDG_MINE;
-        case 28:
-            return R::BLDG_CASTLE;
-        default:
-            return -1;
-    }
+    return valueOf(kBuildingActions, mode, -1);
 }
 
 int ConstLibrary::getInfluenceSpecificationFromPlan(int mode) {
-    // Planning action ids of the soft-power tab.
-    switch (mode) {
-        case 17:
-            return R::PROJ_OUTER_POLICY_SPEC_BUILDCITY;
-        case 20:
-            return R::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY;
-        case 22:
-            return R::PROJ_OUTER_POLICY_SPEC_REBELLION;
-        case 23:
-            return R::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY;
-        case 24:
-            return R::PROJ_OUTER_POLICY_SPEC_STAYHAPPY;
-        default:
-            return -1;
-    }
+    return valueOf(kInfluenceActions, mode, -1);
 }
 
 int ConstLibrary::getHighlightFrameFromProject(int projId, int projSpec) {
@@ -533,37 +471,9 @@ int ConstLibrary::getHighlightFrameFromProject(int projId, int projSpec) {
         case R::PROJ_EXPLORATION:
             return 1;
         case R::PROJ_PROPAGANDA:
-            switch (projSpec) {
-                case R::PROJ_OUTER_POLICY_SPEC_BUILDCITY:
-                    return 8;
-                case R::PROJ_OUTER_POLICY_SPEC_STAYHAPPY:
-                    return 12;
-                case R::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY:
-                    return 10;
-                case R::PROJ_OUTER_POLICY_SPEC_REBELLION:
-                    return 11;
-                case R::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY:
-                    return 9;
-                default:
-                    return 0;
-            }
+            return valueOf(kPropagandaMarks, projSpec, 0);
         case R::PROJ_BUILDING:
-            switch (projSpec) {
-                case R::BLDG_OBELISK:
-                    return 6;
-                case R::BLDG_FIELD:
-                    return 4;
-                case R::BLDG_MINE:
-                    return 7;
-                case R::BLDG_FISHERMEN:
-                    return 3;
-                case R::BLDG_HUNTER:
-                    return 5;
-                case R::BLDG_CASTLE:
-                    return 15;
-                default:
-                    return 0;
-            }
+            return valueOf(kLandBuildingMarks, projSpec, 0);
         default:
             return 0;
     }
