@@ -8,3 +8,4 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapHeightsTest.c
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapTectonicsTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapClassifyTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapWorldsTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapRiversTest.cpp)

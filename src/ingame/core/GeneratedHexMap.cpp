@@ -405,6 +405,11 @@ void GeneratedHexMap::adjustMapWithTectonics() {
 }
 
 void GeneratedHexMap::createCellsObjects() {
+    classifyLandAndSea();
+    createRivers();
+}
+
+void GeneratedHexMap::classifyLandAndSea() {
     for (int x = 0; x < dim_i; ++x) {
         for (int y = 0; y < dim_j; ++y) {
             GeneratedCellProperties& rec = *cellsProps[x][y];
@@ -520,4 +525,99 @@ void GeneratedHexMap::createCellsObjects() {
             }
         }
     }
+}
+
+std::string GeneratedHexMap::drawName() {
+    return nameSource ? nameSource() : std::string();
+}
+
+void GeneratedHexMap::createRivers() {
+    for (const auto& mass : cellsByLandMass) {
+        const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
+        for (int a = 0; a < attempts; ++a) {
+            // Weighted by distance from the coast; the first eligible cell is always taken, since
+            // the source can draw 1.0 and above.
+            GeneratedCellProperties* source = nullptr;
+            double weights = 0;
+            for (GeneratedCellProperties* c : mass) {
+                if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
+                weights += c->ringId;
+                const bool hit = random() < c->ringId / weights;
+                if (hit || source == nullptr) source = c;
+            }
+            if (source != nullptr) createRiverFromCellAtNew(source->coordX, source->coordY);
+        }
+    }
+}
+
+bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
+    if (cellX < 0 || cellX >= dim_i || cellY < 0 || cellY >= dim_j) return false;
+    GeneratedCellProperties* s = cellsProps[cellX][cellY].get();
+    if (s->heightValRelative < 0 || s->isRiver || s->isInnerWater) return false;
+
+    // Breadth-first downhill; tempValue holds the step count.
+    s->tempValue = 0;
+    std::vector<GeneratedCellProperties*> search{s};
+    std::vector<GeneratedCellProperties*> ends;
+    for (std::size_t i = 0; i < search.size(); ++i) {
+        GeneratedCellProperties* c = search[i];
+        if (c->heightValRelative <= 0) continue;
+        for (GeneratedCellProperties* n : c->neighBours) {
+            if (n->heightValRelative > c->heightValRelative || n->isInnerWater || n->isRiverStart ||
+                n->tempValue != -1) {
+                continue;
+            }
+            n->tempValue = c->tempValue + 1;
+            (n->heightValRelative <= 0 || n->isRiver ? ends : search).push_back(n);
+        }
+    }
+    const auto clearMarks = [&] {
+        for (GeneratedCellProperties* c : search) c->tempValue = -1;
+        for (GeneratedCellProperties* c : ends) c->tempValue = -1;
+    };
+    if (ends.empty()) {
+        clearMarks();
+        return false;
+    }
+
+    // Uniform among the ends; the first is always taken.
+    GeneratedCellProperties* end = nullptr;
+    for (std::size_t k = 1; k <= ends.size(); ++k) {
+        const bool hit = random() < 1.0 / static_cast<double>(k);
+        if (hit || end == nullptr) end = ends[k - 1];
+    }
+
+    // Back to the source one step count at a time, never stepping down: rivers run downhill.
+    std::vector<GeneratedCellProperties*> path{end};
+    while (path.back()->tempValue >= 1) {
+        const GeneratedCellProperties* cur = path.back();
+        GeneratedCellProperties* choice = nullptr;
+        int candidates = 0;
+        for (GeneratedCellProperties* n : cur->neighBours) {
+            if (n->heightValRelative <= 0 || n->tempValue != cur->tempValue - 1 || n->isRiver ||
+                n->isInnerWater || n->heightValRelative < cur->heightValRelative) {
+                continue;
+            }
+            ++candidates;
+            const bool hit = random() < 1.0 / candidates;
+            if (hit || choice == nullptr) choice = n;
+        }
+        if (choice == nullptr) break;
+        path.push_back(choice);
+    }
+    clearMarks();
+    if (path.back() != s) return false;
+
+    const std::string name = drawName();
+    const int length = static_cast<int>(path.size());
+    for (int i = 0; i < length; ++i) {
+        GeneratedCellProperties* c = path[i];
+        c->isRiver = true;
+        c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_RIVER;
+        c->riverNumInFlow = std::max(c->riverNumInFlow, length - i);
+        if (i >= 1) c->defineRivefFlowNeighbourId(path[i - 1]);
+        if (c->riverName.empty()) c->riverName = name;
+    }
+    s->isRiverStart = true;
+    return true;
 }

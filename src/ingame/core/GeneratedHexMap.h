@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Offset from a cell to one of its neighbours.
@@ -39,6 +40,9 @@ public:
     // A new world on the current grid: heights, plates, then the classification of every cell.
     // landMassTypeId is a GENPARAM_LANDMASS_ code, waterPercent the share of water from 0 to 1.
     void regenerateMap(int landMassTypeId, double waterPercent);
+
+    // Where river and mountain names come from; without it they stay empty.
+    std::function<std::string()> nameSource;
 
     // Makes worlds repeatable in tests; the game never calls it.
     void setSeedForTests(std::int32_t value);
@@ -91,6 +95,12 @@ private:
     void defineWaterLevel(double perc, int xLeft, int yTop, int xRight, int yBotton);
     void adjustMapWithTectonics();
     void createCellsObjects();
+    // Land and sea, coast, rings, land masses, basins and fresh lakes.
+    void classifyLandAndSea();
+    // Lays one river downhill from (cellX, cellY) to the sea or an older river; false when none fits.
+    bool createRiverFromCellAtNew(int cellX, int cellY);
+    void createRivers();
+    std::string drawName();
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
     double waterLevel = 0;

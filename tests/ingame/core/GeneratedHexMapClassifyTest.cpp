@@ -52,7 +52,7 @@ struct TwoIslands : ::testing::Test {
             }
         }
         m.cells[14][3] = 50;
-        Peer::classify(m);
+        Peer::classifyLandAndSea(m);
     }
     const Cell& at(int x, int y) { return *m.cellsProps[x][y]; }
 };
@@ -156,7 +156,7 @@ TEST(GeneratedHexMapClassify, FlatPlateauHasItsLastDeepestCellAsCentre) {
         for (int y = 3; y <= 6; ++y) m.cells[x][y] = 30;
     }
     m.setSeedForTests(3);
-    Peer::classify(m);
+    Peer::classifyLandAndSea(m);
     ASSERT_EQ(m.cellsByLandMass.size(), 1u);
     int centres = 0;
     int deepest = 0;
@@ -198,7 +198,7 @@ struct IslandWithPit {
         const Cell* beside = m.cellsProps[7][7]->neighBours[fivesNeighbour];
         m.cells[beside->coordX][beside->coordY] = 5;
         m.setSeedForTests(seed);
-        Peer::classify(m);
+        Peer::classifyLandAndSea(m);
     }
     const Cell& pit() const { return *m.cellsProps[7][7]; }
     const Cell& beside() const { return *m.cellsProps[7][7]->neighBours[3]; }
@@ -251,7 +251,7 @@ TEST(GeneratedHexMapClassify, ManyLandCellsPerBasinMakeEveryBasinALake) {
     const int pits[4][2] = {{10, 10}, {10, 40}, {40, 10}, {40, 40}};
     for (const auto& p : pits) m.cells[p[0]][p[1]] = 20;
     m.setSeedForTests(599186);  // even a first draw above 1 falls below the chance
-    Peer::classify(m);
+    Peer::classifyLandAndSea(m);
     for (const auto& p : pits) EXPECT_TRUE(m.cellsProps[p[0]][p[1]]->isFreshLake);
 }
 
@@ -259,7 +259,7 @@ TEST(GeneratedHexMapClassify, WorldWithoutLand) {
     GeneratedHexMap m(0, 0);
     m.setMapSides(20, 20);
     for (auto& col : m.cells) std::fill(col.begin(), col.end(), -255);
-    Peer::classify(m);
+    Peer::classifyLandAndSea(m);
     for (auto& col : m.cellsProps) {
         for (auto& rec : col) {
             EXPECT_TRUE(rec->isSea);

@@ -41,4 +41,7 @@ struct GeneratedHexMapPeer {
     }
     static void tectonics(GeneratedHexMap& m) { m.adjustMapWithTectonics(); }
     static void classify(GeneratedHexMap& m) { m.createCellsObjects(); }
+    static void classifyLandAndSea(GeneratedHexMap& m) { m.classifyLandAndSea(); }
+    static void createRivers(GeneratedHexMap& m) { m.createRivers(); }
+    static bool river(GeneratedHexMap& m, int x, int y) { return m.createRiverFromCellAtNew(x, y); }
 };

@@ -12,6 +12,67 @@ namespace {
 
 using Cell = GeneratedCellProperties;
 
+// The neighbour in direction d, also on the first and last rows where list positions differ.
+const Cell* inDirection(const GeneratedHexMap& m, const Cell& c, int d) {
+    const HexOffset o = GeneratedHexMap::neighCoords[c.coordY % 2][d];
+    const int y = c.coordY + o.y;
+    if (y < 0 || y >= m.dim_j) return nullptr;
+    return m.cellsProps[(c.coordX + o.x + m.dim_i) % m.dim_i][y].get();
+}
+
+// Rivers link up both ways, run downhill, stay out of basins, and each land mass has at most its
+// share of sources.
+void expectSoundRivers(const GeneratedHexMap& m) {
+    std::vector<int> sourcesByMass(m.cellsByLandMass.size(), 0);
+    for (const auto& col : m.cellsProps) {
+        for (const auto& rec : col) {
+            const Cell& c = *rec;
+            ASSERT_EQ(c.isRiver, (c.rux3OverlayFlags & 2) != 0);
+            if (!c.isRiver) {
+                ASSERT_EQ(c.riverFlowNeighbourId, -1);
+                ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
+                ASSERT_FALSE(c.isRiverStart);
+                continue;
+            }
+            ASSERT_GE(c.riverNumInFlow, 1);
+            ASSERT_FALSE(c.isInnerWater) << c.coordX << "," << c.coordY;
+            if (c.isSea) {
+                ASSERT_EQ(c.riverFlowNeighbourId, -1);
+                ASSERT_FALSE(c.riverSourceNeighbourIds.empty());
+            } else {
+                ASSERT_GT(c.coordY, 0);
+                ASSERT_LT(c.coordY, m.dim_j - 1);
+                ASSERT_GE(c.riverFlowNeighbourId, 0) << c.coordX << "," << c.coordY;
+                ASSERT_LT(c.riverFlowNeighbourId, 6);
+                const Cell* down = c.neighBours[c.riverFlowNeighbourId];
+                ASSERT_TRUE(down->isRiver);
+                ASSERT_LE(down->heightValRelative, c.heightValRelative)
+                    << "uphill at " << c.coordX << "," << c.coordY;
+                int back = 0;
+                for (int d : down->riverSourceNeighbourIds) back += d == (c.riverFlowNeighbourId + 3) % 6;
+                ASSERT_EQ(back, 1);
+            }
+            for (int d : c.riverSourceNeighbourIds) {
+                const Cell* up = inDirection(m, c, d);
+                ASSERT_NE(up, nullptr);
+                ASSERT_TRUE(up->isRiver);
+                ASSERT_EQ(up->riverFlowNeighbourId, (d + 3) % 6);
+            }
+            if (c.isRiverStart) {
+                ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
+                ASSERT_EQ(c.riverNumInFlow, 1);
+                ASSERT_GT(c.ringId, 0);
+                ++sourcesByMass[c.landMassId];
+            }
+        }
+    }
+    for (std::size_t id = 0; id < sourcesByMass.size(); ++id) {
+        const int attempts =
+            static_cast<int>(0.2 * std::sqrt(static_cast<double>(m.cellsByLandMass[id].size())));
+        ASSERT_LE(sourcesByMass[id], attempts);
+    }
+}
+
 // What must hold for every generated world, whatever its layout, size or water.
 void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
     SCOPED_TRACE(what);
@@ -73,12 +134,22 @@ void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
         }
     }
     ASSERT_EQ(static_cast<int>(m.landCells.size()), land);
+    expectSoundRivers(m);
+}
+
+int countRiverSources(const GeneratedHexMap& m) {
+    int n = 0;
+    for (const auto& col : m.cellsProps) {
+        for (const auto& rec : col) n += rec->isRiverStart;
+    }
+    return n;
 }
 
 TEST(GeneratedHexMapWorlds, EveryLayoutAndSizeGivesASoundWorld) {
     platform::Random::seed(2024);
     GeneratedHexMap m(0, 0);
     int landWorlds = 0;
+    int rivers = 0;
     for (int size : {20, 40}) {
         m.setMapSides(size, size);
         for (int type = 0; type < 5; ++type) {
@@ -88,16 +159,19 @@ TEST(GeneratedHexMapWorlds, EveryLayoutAndSizeGivesASoundWorld) {
                     expectSoundWorld(
                         m, ("size " + std::to_string(size) + " layout " + std::to_string(type)).c_str());
                     landWorlds += !m.landCells.empty();
+                    rivers += countRiverSources(m);
                 }
             }
         }
     }
     EXPECT_GT(landWorlds, 100);
+    EXPECT_GT(rivers, 100);
     m.setMapSides(200, 200);
     for (int type = 0; type < 4; ++type) {
         m.regenerateMap(type, 0.2 + 0.2 * type);
         expectSoundWorld(m, ("size 200 layout " + std::to_string(type)).c_str());
         EXPECT_GT(m.landCells.size(), 1000u);
+        EXPECT_GT(countRiverSources(m), 5);
     }
 }
 
