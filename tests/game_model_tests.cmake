@@ -9,3 +9,5 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapTectonicsTest
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapClassifyTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapWorldsTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapRiversTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/CityNamesGeneratorTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/CityNamesGeneratorSeedsTest.cpp)
