@@ -407,6 +407,7 @@ void GeneratedHexMap::adjustMapWithTectonics() {
 void GeneratedHexMap::createCellsObjects() {
     classifyLandAndSea();
     createRivers();
+    createReliefAndClimate();
 }
 
 void GeneratedHexMap::classifyLandAndSea() {

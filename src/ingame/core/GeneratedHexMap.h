@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ingame/GeneratedCellProperties.h"
+#include "platform/core/Bitmap.h"
 
 #include <array>
 #include <cstdint>
@@ -101,6 +102,18 @@ private:
     bool createRiverFromCellAtNew(int cellX, int cellY);
     void createRivers();
     std::string drawName();
+
+    // Relief and climate, the last steps of the classification.
+    friend struct GeneratedHexMapClimatePeer;
+    void createReliefAndClimate();
+    // Hills and mountains by the ridge measure: the top 8% of the land and the 12% below.
+    void chooseHillsAndMountains();
+    // Temperature and humidity of every land record from two noise fields and the latitude.
+    void computeClimate();
+    // Land type and vegetation of every land record that has none yet.
+    void assignLandTypes();
+    platform::Bitmap temperatureBMD{0, 0};
+    platform::Bitmap humidityBMD{0, 0};
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
     double waterLevel = 0;
