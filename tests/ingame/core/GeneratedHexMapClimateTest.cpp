@@ -31,7 +31,7 @@ struct Land {
     explicit Land(int n, int w = 12, int h = 12) {
         m.setMapSides(w, h);
         m.setSeedForTests(99);
-        m.nameSource = [this] { return "N" + std::to_string(names++); };
+        m.nameSource = [this] { return std::to_string(names++); };
         for (auto& col : m.cellsProps) {
             for (auto& rec : col) rec->reset();
         }
@@ -65,7 +65,7 @@ TEST(GeneratedHexMapRelief, MountainsAndHillsStartInTheMiddleOfTheirBins) {
         const char want = measure == 97 ? '-' : measure >= 94 ? 'M' : measure >= 82 ? 'H' : '-';
         EXPECT_EQ(reliefOf(c), want) << measure;
         if (want == 'M') {
-            EXPECT_EQ(c.mountName, "N" + std::to_string(nextName++));  // one name per mountain
+            EXPECT_EQ(c.mountName, std::to_string(nextName++));  // one name per mountain
         } else {
             EXPECT_TRUE(c.mountName.empty()) << measure;
         }
@@ -267,7 +267,7 @@ TEST(GeneratedHexMapReliefAndClimate, EveryWorldIsFullyDescribed) {
     platform::Random::seed(77);
     GeneratedHexMap m(0, 0);
     int names = 0;
-    m.nameSource = [&names] { return "Mt" + std::to_string(names++); };
+    m.nameSource = [&names] { return std::to_string(names++); };
     int mountainWorlds = 0;
     for (int size : {20, 40, 100}) {
         m.setMapSides(size, size);
