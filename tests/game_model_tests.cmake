@@ -16,3 +16,4 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapRiversTest.cp
 target_sources(game_model_tests PRIVATE ingame/CityNamesGeneratorTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/CityNamesGeneratorSeedsTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapClimateTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapRiverSourcesTest.cpp)
