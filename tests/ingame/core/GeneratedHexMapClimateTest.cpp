@@ -233,7 +233,7 @@ TEST(GeneratedHexMapLandTypes, SmallAndDegenerateLands) {
           {0.8, 0.8, 1, G, 0},
           {0.9, 0.9, 1, G, FOREST}}},
         // A share of 0 keeps its band empty even when every value, and the bin width with it, is 0.
-        {"all dry and cold", {{0, 0, 5, G, 0}}},
+        {"no humidity anywhere", {{0, 0, 5, G, 0}}},
         {"dry land all at zero warmth", {{0, 0, 4, S, 0}, {0.8, 0.8, 1, G, 0}}},
         // The wettest bins run past the forest share: no grassland walk is left and nothing is dry.
         {"humid bands use up the land", {{0.1, 0.2, 18, G, FOREST}, {0.9, 0.9, 2, G, JUNGLE}}},
