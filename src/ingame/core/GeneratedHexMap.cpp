@@ -38,6 +38,7 @@ void GeneratedHexMap::setSeedForTests(std::int32_t value) {
 }
 
 int GeneratedHexMap::randomIndex(int n) {
+    if (n <= 0) return 0;
     const int i = static_cast<int>(std::floor(random() * n));
     return i >= n ? n - 1 : i;
 }
@@ -495,9 +496,8 @@ void GeneratedHexMap::classifyLandAndSea() {
                 nb->ringId = c->ringId + 1;
                 landCells.push_back(nb);
                 isCentre = false;
-            } else if (nb->ringId > c->ringId) {
-                isCentre = false;
-            } else if (nb->ringId == c->ringId && nb->tempValue != 1) {
+            } else if (nb->ringId > c->ringId || (nb->ringId == c->ringId && nb->tempValue != 1)) {
+                // A deeper neighbour, or an equal one still to come, takes the centre from c.
                 isCentre = false;
             }
         }
