@@ -42,9 +42,6 @@ public:
     // landMassTypeId is a GENPARAM_LANDMASS_ code, waterPercent the share of water from 0 to 1.
     void regenerateMap(int landMassTypeId, double waterPercent);
 
-    // Where river and mountain names come from; without it they stay empty.
-    std::function<std::string()> nameSource;
-
     // Makes worlds repeatable in tests; the game never calls it.
     void setSeedForTests(std::int32_t value);
 
@@ -101,24 +98,18 @@ private:
     // Lays one river downhill from (cellX, cellY) to the sea or an older river; false when none fits.
     bool createRiverFromCellAtNew(int cellX, int cellY);
     void createRivers();
+    // River and mountain names, from the name generator when there is one.
     std::string drawName();
-
-    // Relief and climate, the last steps of the classification.
-    friend struct GeneratedHexMapClimatePeer;
-    void createReliefAndClimate();
-    // Hills and mountains by the ridge measure: the top 8% of the land and the 12% below.
-    void chooseHillsAndMountains();
-    // Temperature and humidity of every land record from two noise fields and the latitude.
-    void computeClimate();
-    // Land type and vegetation of every land record that has none yet.
+    void createHillsAndMountains();
+    void fillClimate();
     void assignLandTypes();
-    platform::Bitmap temperatureBMD{0, 0};
-    platform::Bitmap humidityBMD{0, 0};
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
     double waterLevel = 0;
     double waterLevelStep = 1;
     std::vector<double> predefinedHeights;
+    platform::Bitmap temperatureBMD{0, 0};
+    platform::Bitmap humidityBMD{0, 0};
     int predefinedHeightsId = 0;
     std::int32_t seed = 0;
 };
