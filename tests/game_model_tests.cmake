@@ -18,3 +18,5 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapWorldsTest.cp
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapRiversTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/CityNamesGeneratorTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/CityNamesGeneratorSeedsTest.cpp)
+target_sources(game_model_tests PRIVATE TextCaseTest.cpp)
+target_sources(game_model_tests PRIVATE ConstLibraryTest.cpp)
