@@ -1,6 +1,7 @@
 #include "ingame/Country.h"
 
 #include "ModelWorld.h"
+#include "ingame/CityNamesGenerator.h"
 #include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -174,8 +175,8 @@ TEST(Country, ColonyFoundingTakesAPersonFromTheMostCrowdedProvince) {
 
 TEST(Country, NamesColourAndProvinceList) {
     platform::Random::seed(5);
-    GameHexMap::nameSource = [] { return std::string("Velar"); };
     ModelWorld w(10, 8);
+    auto names = std::make_unique<CityNamesGenerator>(std::vector<std::string>{"Velar"});
     w.start();
     Country* cnt = w.country();
     EXPECT_EQ(cnt->countryName, "Velar");
@@ -183,10 +184,11 @@ TEST(Country, NamesColourAndProvinceList) {
     EXPECT_EQ(cnt->borderColor >> 24, 0xFFu);
     EXPECT_EQ(cnt->countryStatus, C::STATUS_INDEPENDENT);
     EXPECT_EQ(cnt->toString(), "Country 0");
-    GameHexMap::nameSource = [] { return std::string("Ostra"); };
+    names = std::make_unique<CityNamesGenerator>(std::vector<std::string>{"Ostra"});
     Province* p = w.province(cnt, 3, 3);
-    GameHexMap::nameSource = nullptr;
+    names.reset();
     EXPECT_EQ(cnt->getCapitalCityName(), "Ostra");
+    EXPECT_EQ(w.country()->countryName, "");
     EXPECT_FALSE(cnt->hasProjectInAllProvs(C::PROJ_GROWTH));
     cnt->excludeProvFromList(p);
     EXPECT_TRUE(cnt->provsList.empty());
