@@ -68,9 +68,8 @@ TEST(Country, SeaLevelsOpenWaterAndCheapenCrossings) {
         double price;
         int lake, shore, sea, ocean;
     } cases[] = {
-        {1, 5, 0, 0, 0, 0},     {2, 5, 0, 0, 0, 0},     {3, 5, 1, 1, 0, 0},
-        {4, 0.49, 1, 1, 0, 0},  {5, 0.333, 1, 1, 0, 0}, {6, 0.333, 1, 1, 1, 0},
-        {7, 0.333, 1, 1, 1, 0}, {8, 0.333, 1, 1, 1, 1},
+        {1, 5, 0, 0, 0, 0},     {2, 5, 0, 0, 0, 0},     {3, 5, 1, 1, 0, 0},     {4, 0.49, 1, 1, 0, 0},
+        {5, 0.333, 1, 1, 0, 0}, {6, 0.333, 1, 1, 1, 0}, {7, 0.333, 1, 1, 1, 0}, {8, 0.333, 1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         Country cnt;
@@ -115,8 +114,9 @@ TEST(Country, AColonyPaysATenthThatTheMetropolisSharesOutNextMove) {
     EXPECT_DOUBLE_EQ(m2->resourcesReceivedAsTribute[C::PARAM_SOFTPOWER], 0.05);
     EXPECT_DOUBLE_EQ(m1->resourcesReceivedAsTribute[C::PARAM_FOOD], 0.4);
     // The colony's totals are what its provinces had left for projects after eating.
-    EXPECT_DOUBLE_EQ(colony->totalCountryYeld[C::PARAM_FOOD],
-                     c1->resourcesBeforeProjectsStart[C::PARAM_FOOD] + c2->resourcesBeforeProjectsStart[C::PARAM_FOOD]);
+    EXPECT_DOUBLE_EQ(
+        colony->totalCountryYeld[C::PARAM_FOOD],
+        c1->resourcesBeforeProjectsStart[C::PARAM_FOOD] + c2->resourcesBeforeProjectsStart[C::PARAM_FOOD]);
     EXPECT_DOUBLE_EQ(colony->totalCountryYeld[C::PARAM_RULE], 1.8);
 
     metro->makeAMove();
