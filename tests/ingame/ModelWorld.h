@@ -6,6 +6,7 @@
 #include "ingame/core/GeneratedHexMap.h"
 #include "ingame/core/MapViewReceiver.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
