@@ -1,0 +1,22 @@
+#include "platform/sdl/Texture.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+TexturePage::TexturePage(SDL_Texture* texture, int width, int height)
+    : texture_(texture), width_(width), height_(height) {}
+
+TexturePage::~TexturePage() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+}
+
+std::unique_ptr<TexturePage> TexturePage::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (renderer == nullptr || surface == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_unique<TexturePage>(texture, surface->w, surface->h);
+}
+
+}  // namespace platform

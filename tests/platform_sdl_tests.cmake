@@ -1,0 +1,3 @@
+# One test source per line: these lists merge line by line.
+game_tests(platform_sdl)
+target_sources(platform_sdl_tests PRIVATE platform/sdl/DisplayTreeTest.cpp)
