@@ -1,3 +1,5 @@
 # One test source per line: these lists merge line by line.
 game_tests(platform_sdl)
 target_sources(platform_sdl_tests PRIVATE platform/sdl/DisplayTreeTest.cpp)
+target_sources(platform_sdl_tests PRIVATE platform/sdl/RendererTest.cpp)
+target_sources(platform_sdl_tests PRIVATE platform/sdl/SdlEnvironment.cpp)
