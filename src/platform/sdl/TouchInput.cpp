@@ -138,7 +138,9 @@ void TouchInput::dispatchFrame() {
     std::vector<std::shared_ptr<DisplayObject* const>> chain;
     std::vector<const DisplayObject*> seen;
     for (const Touch& t : touches) {
-        for (DisplayObject* node = t.target(); node != nullptr; node = node->parent()) {
+        // A touch whose target was destroyed still reaches the stage, so a lift is never lost.
+        DisplayObject* start = t.target() != nullptr ? t.target() : &stage_;
+        for (DisplayObject* node = start; node != nullptr; node = node->parent()) {
             if (std::find(seen.begin(), seen.end(), node) != seen.end()) break;
             seen.push_back(node);
             chain.push_back(node->weakSelf());
