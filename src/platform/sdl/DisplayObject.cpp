@@ -32,7 +32,9 @@ Stage* DisplayObject::stage() const {
 }
 
 Matrix DisplayObject::localTransform() const {
-    const double cs = std::cos(rotation_), sn = std::sin(rotation_);
+    // Most objects are not turned: spare them the trigonometry.
+    const double cs = rotation_ == 0 ? 1.0 : std::cos(rotation_);
+    const double sn = rotation_ == 0 ? 0.0 : std::sin(rotation_);
     Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, 0, 0};
     m.tx = x_ - (m.a * pivotX_ + m.c * pivotY_);
     m.ty = y_ - (m.b * pivotX_ + m.d * pivotY_);

@@ -33,6 +33,7 @@ RenderTexture::RenderTexture(Renderer& renderer, int width, int height) : render
                                             width, height);
     if (target == nullptr) return;
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
     page_ = std::make_unique<TexturePage>(target, width, height);
     texture_ = {page_.get(), 0, 0, width, height};
     clear();

@@ -3,6 +3,7 @@
 #include "platform/sdl/DisplayObject.h"
 #include "platform/sdl/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -40,8 +41,15 @@ void Renderer::draw(const DisplayObject& object, const Matrix& m, double alpha, 
 void Renderer::addQuad(const Texture& texture, const Matrix& m, const Rect& local, std::uint32_t color,
                        double alpha) {
     if (texture.page == nullptr || texture.page->width() <= 0 || texture.page->height() <= 0) return;
-    const Rect box = transformRect(m, local);
-    if (box.x > cullWidth_ || box.y > cullHeight_ || box.x + box.width < 0 || box.y + box.height < 0) {
+    const double xs[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
+    const double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+    Point p[4];
+    for (int i = 0; i < 4; ++i) p[i] = m.apply(xs[i], ys[i]);
+    const double minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
+    const double maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
+    const double minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
+    const double maxY = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
+    if (minX > cullWidth_ || minY > cullHeight_ || maxX < 0 || maxY < 0) {
         ++stats_.culled;
         return;
     }
@@ -58,15 +66,11 @@ void Renderer::addQuad(const Texture& texture, const Matrix& m, const Rect& loca
     const double a = std::lround(alpha * 255.0);
     const SDL_Color c{static_cast<Uint8>((color >> 16) & 0xFF), static_cast<Uint8>((color >> 8) & 0xFF),
                       static_cast<Uint8>(color & 0xFF), static_cast<Uint8>(a < 0 ? 0 : (a > 255 ? 255 : a))};
-    const double xs[4] = {local.x, local.x + local.width, local.x + local.width, local.x};
-    const double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {v0, v0, v1, v1};
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) {
-        const Point p = m.apply(xs[i], ys[i]);
-        vertices_.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {us[i], vs[i]}});
-    }
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, c, {us[i], vs[i]}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     ++stats_.quads;
 }

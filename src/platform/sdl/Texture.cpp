@@ -16,6 +16,8 @@ std::unique_ptr<TexturePage> TexturePage::fromSurface(SDL_Renderer* renderer, SD
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Map art is drawn at many zoom levels: filter it smoothly.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return std::make_unique<TexturePage>(texture, surface->w, surface->h);
 }
 
