@@ -16,17 +16,16 @@ Application::Application() {
     // Touches arrive as fingers and the mouse as the mouse; no made-up twins of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("SDL: ") + SDL_GetError();
         Log::write(error_);
         return;
     }
     sdlReady_ = true;
     IMG_Init(IMG_INIT_PNG);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) == 0)
-        audioOpen_ = true;
-    else
-        Log::write(std::string("Audio unavailable: ") + SDL_GetError());
+    audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    audioOpen_ = audioInit_ && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) == 0;
+    if (!audioOpen_) Log::write(std::string("Audio unavailable: ") + SDL_GetError());
 }
 
 Application::~Application() {
@@ -36,11 +35,9 @@ Application::~Application() {
     if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (audioOpen_) Mix_CloseAudio();
-    if (sdlReady_) {
-        Mix_Quit();
-        IMG_Quit();
-        SDL_Quit();
-    }
+    // Subsystems are counted, so this leaves SDL as it found it.
+    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool Application::open(const std::string& title, int stageWidth, int stageHeight) {

@@ -50,6 +50,7 @@ public:
 
 private:
     bool sdlReady_ = false;
+    bool audioInit_ = false;
     bool audioOpen_ = false;
     bool running_ = true;
     bool rendering_ = true;

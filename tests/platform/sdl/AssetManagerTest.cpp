@@ -208,3 +208,19 @@ TEST_F(AssetManagerTest, AMissingFolderIsAnErrorAlsoWhenLoadingOnTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetManagerTest, ASoundThatDoesNotDecodeIsAnError) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) GTEST_SKIP() << "no audio device";
+    AssetFolder folder("badsound");
+    writeTinyFolder(folder);
+    folder.write("sounds/button2.wav", "RIFF junk");
+    AssetManager manager(canvas.renderer());
+    EXPECT_FALSE(manager.loadNow(folder.path()));
+    EXPECT_NE(manager.error().find("button2"), std::string::npos) << manager.error();
+}
+
+}  // namespace
