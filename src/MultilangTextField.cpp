@@ -25,8 +25,8 @@ double frameWidth(int frame) {
 
 }  // namespace
 
-MultilangTextField::MultilangTextField(int w, int /*height*/, const std::string& text, int /*fntId*/, int fntSz,
-                                       std::uint32_t cl)
+MultilangTextField::MultilangTextField(int w, int /*height*/, const std::string& text, int /*fntId*/,
+                                       int fntSz, std::uint32_t cl)
     : fontSize(fntSz), fontSizeCoef(fntSz / kArtSize), fontColor(cl), textAreaWidth(w) {
     setTouchGroup(true);
     setTouchable(false);
@@ -35,7 +35,9 @@ MultilangTextField::MultilangTextField(int w, int /*height*/, const std::string&
 }
 
 // A dropped field leaves the registry: the next language switch would otherwise reach a dead object.
-MultilangTextField::~MultilangTextField() { ConstLibrary::unregisterTextField(this); }
+MultilangTextField::~MultilangTextField() {
+    ConstLibrary::unregisterTextField(this);
+}
 
 void MultilangTextField::showText(const std::string& txt) {
     actulaTextWidth = 0;

@@ -18,7 +18,8 @@ public:
     static const std::u32string allSymbols;
 
     // `height` and `fntId` are accepted and ignored: every field draws from the one glyph atlas.
-    MultilangTextField(int w, int height, const std::string& text, int fntId, int fntSz, std::uint32_t cl = 0);
+    MultilangTextField(int w, int height, const std::string& text, int fntId, int fntSz,
+                       std::uint32_t cl = 0);
     ~MultilangTextField() override;
 
     // An empty text changes nothing; otherwise the phrase id is forgotten.

@@ -82,7 +82,8 @@ double UltimateTweener::easedValue(double t) const {
             const int i = static_cast<int>(std::floor(n * t));
             if (i >= n) return labmdaVector[static_cast<std::size_t>(n)];
             const double f = (t - static_cast<double>(i) / n) * n;
-            return labmdaVector[static_cast<std::size_t>(i)] * (1 - f) + labmdaVector[static_cast<std::size_t>(i) + 1] * f;
+            return labmdaVector[static_cast<std::size_t>(i)] * (1 - f) +
+                   labmdaVector[static_cast<std::size_t>(i) + 1] * f;
         }
         default:
             return 0;

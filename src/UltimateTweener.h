@@ -31,8 +31,9 @@ public:
     void setWaves2Make(double w);
     void registerLabmdasVector(const std::vector<double>& values);
     // Starts (or restarts, without "complete") a tween of itm over frms steps.
-    void tweenItem2State(platform::DisplayObject* itm, int frms, int newx = KEEP, int newy = KEEP, int neww = KEEP,
-                         int newh = KEEP, double newRot = KEEP, double newAlpha = KEEP, double newScl = KEEP);
+    void tweenItem2State(platform::DisplayObject* itm, int frms, int newx = KEEP, int newy = KEEP,
+                         int neww = KEEP, int newh = KEEP, double newRot = KEEP, double newAlpha = KEEP,
+                         double newScl = KEEP);
     // Stops where the last step left the object; sends nothing.
     void cancelTweening();
 

@@ -10,6 +10,7 @@ std::unique_ptr<MultilangTextField> ViewRoutines::createTextField(double ax, dou
     if (ah == -1) ah = numbers::truncToInt(2.5 * sz);
     auto field = std::make_unique<MultilangTextField>(aw, ah, cap, fntId, sz);
     if (capId >= 0) field->showTextId(capId);
-    field->setPosition(ax * ConstLibrary::gameWidth / ConstLibrary::W0, ay * ConstLibrary::gameHeight / ConstLibrary::H0);
+    field->setPosition(ax * ConstLibrary::gameWidth / ConstLibrary::W0,
+                       ay * ConstLibrary::gameHeight / ConstLibrary::H0);
     return field;
 }

@@ -104,7 +104,8 @@ TEST(Assets, EveryLookupAnswersItsOwnNameAfterSetVariables) {
     folder.png("atlas0.png", 64, 64, 0xFFFFFFFF);
     platform::AssetManager manager(canvas.renderer());
     bool finished = false;
-    Assets::init(manager, [&](double r) { finished = r == 1.0; }, {}, folder.path());
+    Assets::init(
+        manager, [&](double r) { finished = r == 1.0; }, {}, folder.path());
     EXPECT_EQ(Assets::manager, &manager);
     for (int i = 0; i < 10 && !finished; ++i) platform::Timer::tickAll();
     ASSERT_TRUE(finished) << manager.error();

@@ -67,8 +67,10 @@ TEST_F(GlyphFieldTest, LinesAreCentredGlyphByGlyph) {
         // The space is an invisible gap as wide as "0".
         {"a b", 1000, {{-45, -36, true}, {-5, -36, false}, {25, -36, true}}, 90},
         // The second line starts with the invisible line break: its letters sit 15 right of centre.
-        {"ab\nab", 1000,
-         {{-30, -36, true}, {10, -36, true}, {-45, 36, false}, {-15, 36, true}, {25, 36, true}}, 90},
+        {"ab\nab",
+         1000,
+         {{-30, -36, true}, {10, -36, true}, {-45, 36, false}, {-15, 36, true}, {25, 36, true}},
+         90},
         // A final line break starts no line, it only widens the line.
         {"ab\n", 1000, {{-45, -36, true}, {-5, -36, true}, {15, -36, false}}, 90},
         // Narrower than one glyph: every glyph on a line of its own.

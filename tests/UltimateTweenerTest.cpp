@@ -19,7 +19,9 @@ const platform::Texture kBox{nullptr, 0, 0, 100, 50};
 // Ticks the tween timers by hand: one 17 ms main-loop iteration per tick().
 class TweenerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clock::setSource([this] { return now; }); }
+    void SetUp() override {
+        Clock::setSource([this] { return now; });
+    }
     void TearDown() override { Clock::setSource({}); }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -30,7 +32,8 @@ protected:
     // Ticks until "complete" (at most 100), answering how many it took; -1 when it never came.
     int ticksToComplete(UltimateTweener& t) {
         bool done = false;
-        const auto id = t.addEventListener(UltimateTweener::COMPLETE, [&](const platform::Event&) { done = true; });
+        const auto id =
+            t.addEventListener(UltimateTweener::COMPLETE, [&](const platform::Event&) { done = true; });
         int n = 0;
         while (!done && n < 100) {
             tick();
@@ -71,7 +74,8 @@ TEST_F(TweenerTest, EasingCurves) {
         {UltimateTweener::MODE_DECCELERATE, 0.4375, 0.75, 1},
         {UltimateTweener::MODE_LOGISTICCURVE, 0.125, 0.5, 1},
         {UltimateTweener::MODE_THEREANDBACK, 0.75, 1, 0},
-        {UltimateTweener::MODE_SLIGHTOVERRUN, 2.2222222 * 0.25 * 1.2, 2.2222222 * 0.5 * 0.95, 2.2222222 * 0.45},
+        {UltimateTweener::MODE_SLIGHTOVERRUN, 2.2222222 * 0.25 * 1.2, 2.2222222 * 0.5 * 0.95,
+         2.2222222 * 0.45},
         {UltimateTweener::MODE_SLIGHTBACK, 2.5 * 0.25 * -0.35, 2.5 * 0.5 * -0.1, 1},
         {42, 0, 0, 0},
     };

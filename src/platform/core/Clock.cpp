@@ -19,13 +19,17 @@ std::int64_t steadyMs() {
 
 }  // namespace
 
-std::int64_t Clock::nowMs() { return source() ? source()() : steadyMs(); }
+std::int64_t Clock::nowMs() {
+    return source() ? source()() : steadyMs();
+}
 
 std::int64_t Clock::wallMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Clock::setSource(Source newSource) { source() = std::move(newSource); }
+void Clock::setSource(Source newSource) {
+    source() = std::move(newSource);
+}
 
 }  // namespace platform

@@ -43,14 +43,18 @@ void Timer::start() {
     dueMs_ = static_cast<double>(Clock::nowMs()) + delayMs_;
 }
 
-void Timer::stop() { running_ = false; }
+void Timer::stop() {
+    running_ = false;
+}
 
 void Timer::reset() {
     running_ = false;
     currentCount_ = 0;
 }
 
-void Timer::setDelay(double delayMs) { delayMs_ = std::max(0.0, delayMs); }
+void Timer::setDelay(double delayMs) {
+    delayMs_ = std::max(0.0, delayMs);
+}
 
 void Timer::fire(std::int64_t now) {
     const double t = static_cast<double>(now);

@@ -54,7 +54,8 @@ std::vector<std::string> filesWithExtension(const fs::path& dir, const std::stri
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return names;
     for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ext) names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file(ec) && entry.path().extension() == ext)
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -67,9 +68,13 @@ AssetManager::AssetManager(SDL_Renderer* renderer) : renderer_(renderer), steppe
     });
 }
 
-AssetManager::~AssetManager() { clear(); }
+AssetManager::~AssetManager() {
+    clear();
+}
 
-std::string AssetManager::defaultFolder() { return System::basePath() + "data"; }
+std::string AssetManager::defaultFolder() {
+    return System::basePath() + "data";
+}
 
 void AssetManager::clear() {
     for (auto& [name, font] : fonts_) BitmapFont::unregisterFont(name, font.get());
@@ -158,7 +163,8 @@ bool AssetManager::loadIndex() {
     const json index = json::parse(text, nullptr, false);
     if (index.is_discarded() || !index.is_object()) return fail("atlas index is not valid JSON");
     int version = 0;
-    if (!intField(index, "version", version) || version != 1) return fail("atlas index has an unknown version");
+    if (!intField(index, "version", version) || version != 1)
+        return fail("atlas index has an unknown version");
     const auto pages = index.find("pages");
     const auto frames = index.find("frames");
     if (pages == index.end() || !pages->is_array() || frames == index.end() || !frames->is_object())
@@ -170,8 +176,8 @@ bool AssetManager::loadIndex() {
     }
     for (const auto& [name, f] : frames->items()) {
         FrameRecord r{};
-        if (!f.is_object() || !intField(f, "page", r.page) || !intField(f, "x", r.x) || !intField(f, "y", r.y) ||
-            !intField(f, "w", r.w) || !intField(f, "h", r.h))
+        if (!f.is_object() || !intField(f, "page", r.page) || !intField(f, "x", r.x) ||
+            !intField(f, "y", r.y) || !intField(f, "w", r.w) || !intField(f, "h", r.h))
             return fail("frame \"" + name + "\" is malformed");
         if (r.page < 0 || r.page >= static_cast<int>(pageFiles_.size()))
             return fail("frame \"" + name + "\" names a missing page");
@@ -274,7 +280,8 @@ const Texture* AssetManager::getTexture(const std::string& name) const {
 
 std::vector<const Texture*> AssetManager::getTextures(const std::string& prefix) const {
     std::vector<const Texture*> list;
-    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it)
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix);
+         ++it)
         list.push_back(&it->second);
     return list;
 }
@@ -284,7 +291,9 @@ const BitmapFont* AssetManager::getFont(const std::string& name) const {
     return it == fonts_.end() ? nullptr : it->second.get();
 }
 
-bool AssetManager::hasSound(const std::string& name) const { return sounds_.count(name) != 0; }
+bool AssetManager::hasSound(const std::string& name) const {
+    return sounds_.count(name) != 0;
+}
 
 bool AssetManager::playSound(const std::string& name) const {
     const auto it = sounds_.find(name);

@@ -18,7 +18,9 @@ void BitmapFont::addGlyph(char32_t codePoint, int x, int y, int w, int h, int xO
     glyphs_[codePoint] = {{page_.get(), x, y, w, h}, xOffset, yOffset, xAdvance};
 }
 
-void BitmapFont::addKerning(char32_t first, char32_t second, int amount) { kernings_[{first, second}] = amount; }
+void BitmapFont::addKerning(char32_t first, char32_t second, int amount) {
+    kernings_[{first, second}] = amount;
+}
 
 const Glyph* BitmapFont::glyph(char32_t codePoint) const {
     const auto it = glyphs_.find(codePoint);
@@ -30,7 +32,9 @@ int BitmapFont::kerning(char32_t first, char32_t second) const {
     return it == kernings_.end() ? 0 : it->second;
 }
 
-void BitmapFont::registerFont(const std::string& name, const BitmapFont* font) { registry()[name] = font; }
+void BitmapFont::registerFont(const std::string& name, const BitmapFont* font) {
+    registry()[name] = font;
+}
 
 void BitmapFont::unregisterFont(const std::string& name, const BitmapFont* font) {
     const auto it = registry().find(name);

@@ -59,9 +59,13 @@ Matrix DisplayObject::transformationTo(const DisplayObject* space) const {
     return inverse * mine;
 }
 
-Rect DisplayObject::bounds(const DisplayObject* space) const { return boundsIn(transformationTo(space)); }
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    return boundsIn(transformationTo(space));
+}
 
-Point DisplayObject::localToGlobal(Point p) const { return toRoot(this).apply(p.x, p.y); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return toRoot(this).apply(p.x, p.y);
+}
 
 Point DisplayObject::globalToLocal(Point p) const {
     Matrix inverse;
@@ -77,29 +81,25 @@ double DisplayObject::height() const {
     return parent_ ? bounds(parent_).height : boundsIn(localTransform()).height;
 }
 
-void DisplayObject::setWidth(double w) {
-    const double current = width();
+void DisplayObject::scaleToSize(double target, double& scale, double (DisplayObject::*measure)() const) {
+    const double current = (this->*measure)();
     if (std::fabs(current) > 1e-9) {
-        scaleX_ *= w / current;
+        scale *= target / current;
         return;
     }
     // A zero scale hides the natural size: measure it at scale 1.
-    const double saved = scaleX_;
-    scaleX_ = 1;
-    const double natural = width();
-    scaleX_ = std::fabs(natural) > 1e-9 ? w / natural : saved;
+    const double saved = scale;
+    scale = 1;
+    const double natural = (this->*measure)();
+    scale = std::fabs(natural) > 1e-9 ? target / natural : saved;
+}
+
+void DisplayObject::setWidth(double w) {
+    scaleToSize(w, scaleX_, &DisplayObject::width);
 }
 
 void DisplayObject::setHeight(double h) {
-    const double current = height();
-    if (std::fabs(current) > 1e-9) {
-        scaleY_ *= h / current;
-        return;
-    }
-    const double saved = scaleY_;
-    scaleY_ = 1;
-    const double natural = height();
-    scaleY_ = std::fabs(natural) > 1e-9 ? h / natural : saved;
+    scaleToSize(h, scaleY_, &DisplayObject::height);
 }
 
 DisplayObject* DisplayObject::hitTest(Point local) {
@@ -107,10 +107,14 @@ DisplayObject* DisplayObject::hitTest(Point local) {
     return localRect().contains(local.x, local.y) ? this : nullptr;
 }
 
-Rect DisplayObject::boundsIn(const Matrix& toSpace) const { return transformRect(toSpace, localRect()); }
+Rect DisplayObject::boundsIn(const Matrix& toSpace) const {
+    return transformRect(toSpace, localRect());
+}
 
 void DisplayObject::render(Renderer&, const Matrix&, double) const {}
 
-void DisplayObject::dispatchAddedToStage() { dispatchEvent(Event(ADDED_TO_STAGE)); }
+void DisplayObject::dispatchAddedToStage() {
+    dispatchEvent(Event(ADDED_TO_STAGE));
+}
 
 }  // namespace platform

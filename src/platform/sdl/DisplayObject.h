@@ -87,6 +87,8 @@ protected:
 private:
     friend class Sprite;
 
+    void scaleToSize(double target, double& scale, double (DisplayObject::*measure)() const);
+
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;

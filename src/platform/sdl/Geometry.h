@@ -24,8 +24,9 @@ struct Matrix {
 
     // The transform that applies `inner` first, then this one.
     Matrix operator*(const Matrix& inner) const {
-        return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,  a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,  a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     // False when the transform squashes everything onto a line (a zero scale).

@@ -29,8 +29,8 @@ private:
 
 RenderTexture::RenderTexture(Renderer& renderer, int width, int height) : renderer_(renderer) {
     if (width <= 0 || height <= 0) return;
-    SDL_Texture* target = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            width, height);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (target == nullptr) return;
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);

@@ -36,7 +36,8 @@ public:
     void draw(const DisplayObject& object, const Matrix& m, double alpha, int targetWidth, int targetHeight);
 
     // One textured quad: `local` in the coordinates that `m` maps, the whole texture stretched over it.
-    void addQuad(const Texture& texture, const Matrix& m, const Rect& local, std::uint32_t color, double alpha);
+    void addQuad(const Texture& texture, const Matrix& m, const Rect& local, std::uint32_t color,
+                 double alpha);
     // Sends the pending quads.
     void flush();
 

@@ -4,9 +4,13 @@
 
 namespace platform {
 
-Sprite::~Sprite() { removeChildren(); }
+Sprite::~Sprite() {
+    removeChildren();
+}
 
-void Sprite::addChild(DisplayObject* child) { addChildAt(child, numChildren()); }
+void Sprite::addChild(DisplayObject* child) {
+    addChildAt(child, numChildren());
+}
 
 void Sprite::addChildAt(DisplayObject* child, int index) {
     if (child == nullptr) return;

@@ -22,7 +22,9 @@ std::string System::deviceLanguage() {
     return code.empty() ? "en" : code;
 }
 
-bool System::openUrl(const std::string& url) { return !url.empty() && SDL_OpenURL(url.c_str()) == 0; }
+bool System::openUrl(const std::string& url) {
+    return !url.empty() && SDL_OpenURL(url.c_str()) == 0;
+}
 
 std::string System::basePath() {
     char* path = SDL_GetBasePath();

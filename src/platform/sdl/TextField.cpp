@@ -99,8 +99,9 @@ const BitmapFont* TextField::layout() const {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (const Glyph* g = font->glyph(line[i])) {
                 if (g->texture.width > 0 && g->texture.height > 0)
-                    placed_.push_back({line[i], {pen + g->xOffset * s, y + g->yOffset * s, g->texture.width * s,
-                                                 g->texture.height * s}});
+                    placed_.push_back({line[i],
+                                       {pen + g->xOffset * s, y + g->yOffset * s, g->texture.width * s,
+                                        g->texture.height * s}});
                 pen += g->xAdvance * s;
             }
             if (i + 1 < line.size()) pen += font->kerning(line[i], line[i + 1]) * s;

@@ -31,7 +31,9 @@ public:
     void render(Renderer& renderer, const Matrix& m, double alpha) const override;
 
 protected:
-    Rect localRect() const override { return {0, 0, static_cast<double>(width_), static_cast<double>(height_)}; }
+    Rect localRect() const override {
+        return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+    }
 
 private:
     struct Placed {

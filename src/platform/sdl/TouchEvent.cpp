@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Point Touch::getLocation(const DisplayObject& space) const { return space.globalToLocal(position_); }
+Point Touch::getLocation(const DisplayObject& space) const {
+    return space.globalToLocal(position_);
+}
 
 bool Touch::isTouching(const DisplayObject& object) const {
     for (const DisplayObject* node = target(); node != nullptr; node = node->parent())

@@ -15,7 +15,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 // One finger in one frame: positions in stage units, the target fixed at touch-down.
 class Touch {
 public:
-    Touch(int id, TouchPhase phase, Point position, Point previous, std::shared_ptr<DisplayObject* const> target)
+    Touch(int id, TouchPhase phase, Point position, Point previous,
+          std::shared_ptr<DisplayObject* const> target)
         : id_(id), phase_(phase), position_(position), previous_(previous), target_(std::move(target)) {}
 
     int id() const { return id_; }

@@ -16,7 +16,8 @@ void TouchInput::setWindowSize(int width, int height) {
 
 TouchInput::Finger* TouchInput::find(Source source, SDL_TouchID device, SDL_FingerID finger) {
     for (Finger& f : fingers_)
-        if (f.source == source && !f.lifted && (source != Source::Finger || (f.device == device && f.finger == finger)))
+        if (f.source == source && !f.lifted &&
+            (source != Source::Finger || (f.device == device && f.finger == finger)))
             return &f;
     return nullptr;
 }
@@ -45,7 +46,9 @@ Point TouchInput::mousePoint(int x, int y) const {
     return {x * sx, y * sy};
 }
 
-Point TouchInput::mirrored(Point p) const { return {stage_.stageWidth() - p.x, stage_.stageHeight() - p.y}; }
+Point TouchInput::mirrored(Point p) const {
+    return {stage_.stageWidth() - p.x, stage_.stageHeight() - p.y};
+}
 
 void TouchInput::handleEvent(const SDL_Event& event) {
     const double w = stage_.stageWidth(), h = stage_.stageHeight();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +7,5 @@ namespace platform {
 
 // Code points of a UTF-8 text; a malformed byte becomes U+FFFD.
 std::vector<char32_t> decodeUtf8(std::string_view text);
-std::string encodeUtf8(char32_t codePoint);
 
 }  // namespace platform

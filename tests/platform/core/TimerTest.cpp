@@ -78,7 +78,7 @@ TEST_F(TimerTest, CallbacksMayStopStartResetAndDestroyTimers) {
         order.push_back(1);
         victim.reset();  // destroyed while the tick walks the list
         other.stop();
-        other.start();   // restarted: due one period from now, not in this tick
+        other.start();  // restarted: due one period from now, not in this tick
     });
     self.setCallback([&] {
         order.push_back(2);

@@ -62,7 +62,8 @@ TEST_F(ApplicationTest, AnUnhandledBackKeyIsLeftToTheSystemAndAHandledOneIsNot) 
 TEST_F(ApplicationTest, GoingToTheBackgroundAndBackIsAnnounced) {
     std::vector<std::string> seen;
     for (const char* type : {Application::ACTIVATE, Application::DEACTIVATE})
-        app.stage().addEventListener(type, [&seen, type](const platform::Event&) { seen.emplace_back(type); });
+        app.stage().addEventListener(type,
+                                     [&seen, type](const platform::Event&) { seen.emplace_back(type); });
     SDL_Event e{};
     e.type = SDL_APP_WILLENTERBACKGROUND;
     app.handleEvent(e);

@@ -136,27 +136,31 @@ TEST_F(AssetManagerTest, BrokenFoldersEndWithAClearErrorAndNoFinalOne) {
     const Case cases[] = {
         {"no atlas index", [](const AssetFolder& f) { std::filesystem::remove(f.path() + "/atlas.json"); },
          "missing"},
-        {"index not JSON", [](const AssetFolder& f) { f.write("atlas.json", "{ \"version\": 1, \"pages\": ["); },
+        {"index not JSON",
+         [](const AssetFolder& f) { f.write("atlas.json", "{ \"version\": 1, \"pages\": ["); },
          "not valid JSON"},
         {"unknown version",
          [](const AssetFolder& f) { f.write("atlas.json", R"({"version": 2, "pages": [], "frames": {}})"); },
          "version"},
         {"frame outside its page",
          [](const AssetFolder& f) {
-             f.write("atlas.json",
-                     R"({"version":1,"pages":["atlas0.png"],"frames":{"A4atl0000":{"page":0,"x":40,"y":0,"w":16,"h":16}}})");
+             f.write(
+                 "atlas.json",
+                 R"({"version":1,"pages":["atlas0.png"],"frames":{"A4atl0000":{"page":0,"x":40,"y":0,"w":16,"h":16}}})");
          },
          "outside"},
         {"frame on a missing page",
          [](const AssetFolder& f) {
-             f.write("atlas.json",
-                     R"({"version":1,"pages":["atlas0.png"],"frames":{"A4atl0000":{"page":3,"x":0,"y":0,"w":1,"h":1}}})");
+             f.write(
+                 "atlas.json",
+                 R"({"version":1,"pages":["atlas0.png"],"frames":{"A4atl0000":{"page":3,"x":0,"y":0,"w":1,"h":1}}})");
          },
          "missing page"},
         {"frame with a huge number",
          [](const AssetFolder& f) {
-             f.write("atlas.json",
-                     R"({"version":1,"pages":["atlas0.png"],"frames":{"A4atl0000":{"page":0,"x":99999999999,"y":0,"w":1,"h":1}}})");
+             f.write(
+                 "atlas.json",
+                 R"({"version":1,"pages":["atlas0.png"],"frames":{"A4atl0000":{"page":0,"x":99999999999,"y":0,"w":1,"h":1}}})");
          },
          "malformed"},
         {"page outside the folder",
@@ -169,8 +173,9 @@ TEST_F(AssetManagerTest, BrokenFoldersEndWithAClearErrorAndNoFinalOne) {
         {"font not JSON", [](const AssetFolder& f) { f.write("fonts/Tiny.json", "[1, 2"); }, "font"},
         {"glyph outside the font page",
          [](const AssetFolder& f) {
-             f.write("fonts/Tiny.json",
-                     R"({"size":32,"lineHeight":38,"base":30,"image":"Tiny.png","chars":[{"id":65,"x":60,"y":0,"w":20,"h":24,"xoffset":0,"yoffset":0,"xadvance":20}]})");
+             f.write(
+                 "fonts/Tiny.json",
+                 R"({"size":32,"lineHeight":38,"base":30,"image":"Tiny.png","chars":[{"id":65,"x":60,"y":0,"w":20,"h":24,"xoffset":0,"yoffset":0,"xadvance":20}]})");
          },
          "outside"},
     };
@@ -183,8 +188,9 @@ TEST_F(AssetManagerTest, BrokenFoldersEndWithAClearErrorAndNoFinalOne) {
         AssetManager manager(canvas.renderer());
         std::vector<double> progress;
         std::vector<std::string> failures;
-        EXPECT_FALSE(manager.loadNow(folder.path(), [&](double r) { progress.push_back(r); },
-                                     [&](const std::string& m) { failures.push_back(m); }));
+        EXPECT_FALSE(manager.loadNow(
+            folder.path(), [&](double r) { progress.push_back(r); },
+            [&](const std::string& m) { failures.push_back(m); }));
         EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 0);
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_NE(failures[0].find(c.words), std::string::npos) << failures[0];
@@ -199,8 +205,9 @@ TEST_F(AssetManagerTest, BrokenFoldersEndWithAClearErrorAndNoFinalOne) {
 TEST_F(AssetManagerTest, AMissingFolderIsAnErrorAlsoWhenLoadingOnTicks) {
     AssetManager manager(canvas.renderer());
     std::string failure;
-    manager.load("/nonexistent/ruxassets/data", [](double) { ADD_FAILURE() << "no progress expected"; },
-                 [&](const std::string& m) { failure = m; });
+    manager.load(
+        "/nonexistent/ruxassets/data", [](double) { ADD_FAILURE() << "no progress expected"; },
+        [&](const std::string& m) { failure = m; });
     platform::Timer::tickAll();
     EXPECT_NE(failure.find("not found"), std::string::npos) << failure;
     EXPECT_FALSE(manager.isLoading());

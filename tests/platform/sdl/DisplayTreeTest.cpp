@@ -150,7 +150,9 @@ TEST(DisplayTree, AddedToStageReachesTheWholeSubtreeOnlyWhenOnStage) {
 }
 
 // Hit tests: the point is in the stage's coordinates.
-DisplayObject* hitAt(platform::Stage& stage, double x, double y) { return stage.hitTest({x, y}); }
+DisplayObject* hitAt(platform::Stage& stage, double x, double y) {
+    return stage.hitTest({x, y});
+}
 
 TEST(DisplayTree, HitTestFindsTopmostAndSkipsHiddenOrUntouchable) {
     platform::Stage stage(800, 600);

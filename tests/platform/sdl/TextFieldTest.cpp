@@ -16,8 +16,8 @@ using platform::TextField;
 class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        font = std::make_unique<BitmapFont>(32, 40, 30,
-                                            testsupport::pageOf(canvas.renderer(), testsupport::makeSurface(32, 32, 0xFFFFFFFF)));
+        font = std::make_unique<BitmapFont>(
+            32, 40, 30, testsupport::pageOf(canvas.renderer(), testsupport::makeSurface(32, 32, 0xFFFFFFFF)));
         font->addGlyph(U'A', 0, 0, 20, 20, 0, 10, 20);
         font->addGlyph(U'B', 0, 0, 10, 20, 0, 10, 10);
         font->addGlyph(U' ', 0, 0, 0, 0, 0, 0, 5);
@@ -39,13 +39,12 @@ TEST_F(TextFieldTest, MeasuresKernsAndWrapsAtWordGaps) {
         int lines;
     };
     const Case cases[] = {
-        {"AB", 200, 32, 26, 1},          // 20 + 10 - 4
-        {"AB", 200, 64, 52, 1},          // twice the size
-        {"A A", 200, 32, 45, 1},         // 20 + 5 + 20
-        {"A A", 30, 32, 20, 2},          // the second word does not fit
-        {"AAAA B", 30, 32, 80, 2},       // a long word keeps its line
-        {"A\nB", 200, 32, 20, 2},
-        {"", 200, 32, 0, 1},
+        {"AB", 200, 32, 26, 1},     // 20 + 10 - 4
+        {"AB", 200, 64, 52, 1},     // twice the size
+        {"A A", 200, 32, 45, 1},    // 20 + 5 + 20
+        {"A A", 30, 32, 20, 2},     // the second word does not fit
+        {"AAAA B", 30, 32, 80, 2},  // a long word keeps its line
+        {"A\nB", 200, 32, 20, 2},  {"", 200, 32, 0, 1},
     };
     for (const Case& c : cases) {
         TextField f(c.boxWidth, 100, c.text, "Test", c.fontSize);

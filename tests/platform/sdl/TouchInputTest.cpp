@@ -136,7 +136,7 @@ TEST_F(TouchInputTest, ATapWithinOneFrameStillBeginsBeforeItEnds) {
 }
 
 TEST_F(TouchInputTest, MouseIsOneFingerAndSyntheticTwinsAreDropped) {
-    mouseButton(SDL_MOUSEBUTTONDOWN, 60, 60);  // (120, 120) in stage units
+    mouseButton(SDL_MOUSEBUTTONDOWN, 60, 60);                   // (120, 120) in stage units
     finger(SDL_FINGERDOWN, 0, 0.15f, 0.2f, SDL_MOUSE_TOUCHID);  // SDL's finger copy of the mouse
     endFrame();
     mouseMove(200, 150);
