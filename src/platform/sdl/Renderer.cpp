@@ -9,8 +9,8 @@
 namespace platform {
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
-    vertices_.reserve(4 * 4096);
-    indices_.reserve(6 * 4096);
+    vertices_.reserve(std::size_t{4} * 4096);
+    indices_.reserve(std::size_t{6} * 4096);
 }
 
 void Renderer::renderStage(const Stage& stage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 struct SDL_Renderer;
@@ -18,6 +19,8 @@ public:
 
     // Null when the surface cannot become a texture. The surface stays the caller's.
     static std::unique_ptr<TexturePage> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // From encoded image bytes (a PNG built into the program); null when they do not decode.
+    static std::unique_ptr<TexturePage> fromMemory(SDL_Renderer* renderer, const void* data, std::size_t size);
 
     SDL_Texture* sdl() const { return texture_; }
     int width() const { return width_; }

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/SoftwareCanvas.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -169,6 +170,28 @@ TEST_F(RendererTest, RenderTextureDrawsASubtreeThatIsNotOnStage) {
     target.clear();
     frame();
     EXPECT_EQ(canvas.pixel(106, 102), kBlack);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, PagesComeFromImageBytesBuiltIntoTheProgram) {
+    // Encode a 4 x 2 red PNG in memory, as the build would embed one.
+    SDL_Surface* s = testsupport::makeSurface(4, 2, 0xFFFF0000);
+    std::vector<unsigned char> bytes(4096);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_EQ(IMG_SavePNG_RW(s, out, 0), 0);
+    const auto size = static_cast<std::size_t>(SDL_RWtell(out));
+    SDL_RWclose(out);
+    SDL_FreeSurface(s);
+    auto page = platform::TexturePage::fromMemory(canvas.renderer(), bytes.data(), size);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->width(), 4);
+    EXPECT_EQ(page->height(), 2);
+    const unsigned char junk[] = {1, 2, 3, 4};
+    EXPECT_EQ(platform::TexturePage::fromMemory(canvas.renderer(), junk, sizeof junk), nullptr);
+    EXPECT_EQ(platform::TexturePage::fromMemory(canvas.renderer(), nullptr, 10), nullptr);
 }
 
 }  // namespace
