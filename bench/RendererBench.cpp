@@ -90,7 +90,18 @@ void BM_RenderCopyPerSprite(benchmark::State& state) {
     state.counters["draw_calls_per_frame"] = kSprites;
 }
 
+// The walk alone: the same tree moved off the screen, so every quad is transformed and culled.
+void BM_TreeWalkAllCulled(benchmark::State& state) {
+    Scene& s = scene();
+    s.layer.setX(-10 * kWidth);
+    for (auto _ : state) s.renderer->renderStage(*s.stage);
+    state.counters["draw_calls_per_frame"] = s.renderer->stats().drawCalls;
+    state.counters["culled"] = s.renderer->stats().culled;
+    s.layer.setX(0);
+}
+
 }  // namespace
 
+BENCHMARK(BM_TreeWalkAllCulled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchedDisplayTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderCopyPerSprite)->Unit(benchmark::kMillisecond);
