@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The world generator's record of one grid cell. The game cell and the map view read it after
+// generation; only the generator writes it.
+class GeneratedCellProperties {
+public:
+    GeneratedCellProperties() = default;
+
+    // Results of generation, read by the game model and the map view.
+    int coordX = 0;
+    int coordY = 0;
+    // Neighbours in direction order 0..5, the missing ones of the first and last rows left out.
+    std::vector<GeneratedCellProperties*> neighBours;
+    int rux3LandType = 0;
+    int rux3OverlayFlags = 0;
+    bool isLand = false;
+    bool isSea = false;
+    bool isCoastLine = false;
+    bool isRiver = false;
+    int riverFlowNeighbourId = -1;
+    int riverNumInFlow = 0;
+    std::vector<int> riverSourceNeighbourIds;
+
+    // Work state of the generator.
+    double latitude = 0;
+    double heightValRelative = 0;
+    int tempValue = 0;
+    int ringId = -1;
+    int tectonicPlateId = 0;
+    bool isInnerWater = false;
+    bool isFreshLake = false;
+    bool isRiverStart = false;
+    bool isPossibleGeoCenter = false;
+    int landMassId = -1;
+    double totHeightOverNeighbours = 0;
+    double landTempAdjusted = 0;
+    double landHumidityAdjusted = 0;
+    bool isMountain = false;
+    bool isHill = false;
+    std::string mountName;
+    std::string riverName;
+
+    // Back to the state before generation; position, neighbours, height and names stay.
+    void reset();
+    // On the coast pass (rid 0): ring 0 for a cell with a neighbour on the other side of the coast.
+    void checkRingId(int rid);
+    // Marks land with no way down except through other basin cells.
+    void checkIfInnerWater();
+    // Ridge measure: drops to lower neighbours, doubled where the opposite side drops too, squared.
+    void calcTotalHeightsOverNeighbours();
+    // Points this river cell's flow at nei and records the inflow on nei.
+    void defineRivefFlowNeighbourId(GeneratedCellProperties* nei);
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ingame/GeneratedCellProperties.h"
+#include "platform/core/Bitmap.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Offset from a cell to one of its neighbours.
+struct HexOffset {
+    int x;
+    int y;
+};
+
+// The world generator: the hex grid of cell records, its height field and its own random source.
+// Columns wrap, rows do not; odd rows sit half a cell east.
+class GeneratedHexMap {
+public:
+    // Directions 0..5 clockwise from west: W, NW, NE, E, SE, SW.
+    static constexpr std::array<HexOffset, 6> Neighbours4EvenHorizontals{
+        {{-1, 0}, {-1, -1}, {0, -1}, {1, 0}, {0, 1}, {-1, 1}}};
+    static constexpr std::array<HexOffset, 6> Neighbours4OddHorizontals{
+        {{-1, 0}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}}};
+    // Indexed by y mod 2.
+    static constexpr std::array<std::array<HexOffset, 6>, 2> neighCoords{
+        {Neighbours4EvenHorizontals, Neighbours4OddHorizontals}};
+
+    // Records the size but allocates nothing; the random source is seeded here.
+    GeneratedHexMap(int aw, int ah);
+
+    GeneratedHexMap(const GeneratedHexMap&) = delete;
+    GeneratedHexMap& operator=(const GeneratedHexMap&) = delete;
+
+    // Sets the grid size; the records are created anew only when the size changes.
+    void setMapSides(int aw, int ah);
+
+    // A new world on the current grid: heights, plates, then the classification of every cell.
+    // landMassTypeId is a GENPARAM_LANDMASS_ code, waterPercent the share of water from 0 to 1.
+    void regenerateMap(int landMassTypeId, double waterPercent);
+
+    // Makes worlds repeatable in tests; the game never calls it.
+    void setSeedForTests(std::int32_t value);
+
+    // Flat index of a cell, the order of every grid pass.
+    int linearIndex(int x, int y) const { return x * dim_j + y; }
+    // Latitude of a row: -70 at row 0, one row short of +70 at the last.
+    double latitudeOfRow(int y) const;
+
+    int dim_i = 0;
+    int dim_j = 0;
+    // Records, [x][y]. Each lives at a fixed address until the grid size changes twice, so game
+    // cells that still point at the previous grid stay valid until they are linked anew.
+    std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> cellsProps;
+    // Working heights, [x][y]; -1 marks a height not yet set during subdivision.
+    std::vector<std::vector<double>> cells;
+    // Land lists built by the classification.
+    std::vector<std::vector<GeneratedCellProperties*>> cellsByLandMass;
+    std::vector<std::vector<GeneratedCellProperties*>> possibleCentersByLandMass;
+    std::vector<GeneratedCellProperties*> centersOfLandMass;
+    std::vector<GeneratedCellProperties*> landCells;
+
+private:
+    friend struct GeneratedHexMapPeer;
+
+    static constexpr double LATITUDE_MIN = -70;
+    static constexpr double LATITUDE_MAX = 70;
+
+    // A seed from a uniform draw in [0, 1); never 0, which would freeze the source at 0.
+    static std::int32_t drawSeed(const std::function<double()>& uniform);
+    // Next value of the generator's own source, in [0, 1.0000000004656613].
+    double random();
+    // floor(random() * n), kept below n.
+    int randomIndex(int n);
+
+    static constexpr int NUM_PREDEFINED_HEIGHTS = 21;
+    static constexpr int NUM_TECTONIC_PLATES = 20;
+
+    // The fixed square-centre heights of a landmass layout; -1 leaves a centre free.
+    static std::vector<double> buildPredefinedHeights(int landMassTypeId);
+    void generateLandAndWaterAtRect(int xLeft, int yTop, int xRight, int yBottom, double waterPerc,
+                                    const std::vector<double>& predefHeights);
+    // The subdivision alone; the rectangle must already lie inside the grid.
+    void subdivideRect(int xLeft, int yTop, int xRight, int yBottom,
+                       const std::vector<double>& predefHeights);
+    // One subdivision step; answers whether it set a height that was not set.
+    bool processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight, int yBotton);
+    int getCellHeightSymmetricalTo(int xc, int yc, int xa, int ya, int xb, int yb, int xLeft, int yTop,
+                                   int xRight, int yBotton) const;
+    void defineWaterLevel(double perc, int xLeft, int yTop, int xRight, int yBotton);
+    void adjustMapWithTectonics();
+    void createCellsObjects();
+    // Land and sea, coast, rings, land masses, basins and fresh lakes.
+    void classifyLandAndSea();
+    // Lays one river downhill from (cellX, cellY) to the sea or an older river; false when none fits.
+    bool createRiverFromCellAtNew(int cellX, int cellY);
+    void createRivers();
+    // River and mountain names, from the name generator when there is one.
+    std::string drawName();
+    void createHillsAndMountains();
+    void fillClimate();
+    void assignLandTypes();
+
+    std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
+    double waterLevel = 0;
+    double waterLevelStep = 1;
+    std::vector<double> predefinedHeights;
+    platform::Bitmap temperatureBMD{0, 0};
+    platform::Bitmap humidityBMD{0, 0};
+    int predefinedHeightsId = 0;
+    std::int32_t seed = 0;
+};

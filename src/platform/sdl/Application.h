@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/sdl/AssetManager.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Stage.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The window, the renderer, the stage and the main loop. Each loop iteration takes SDL's events
+// (touches, keys, going to the background and back), ticks the timers once, sends the stage's
+// "enterFrame" and the frame's touch event, and draws the stage unless rendering is stopped.
+// On the stage it dispatches KeyboardEvent "keyDown", and "activate" / "deactivate" events.
+class Application {
+public:
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+
+    // Starts SDL's video, audio and events; check ready().
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    bool ready() const { return sdlReady_; }
+    // Opens the full-screen landscape window and a stage of the given logical size over it.
+    bool open(const std::string& title, int stageWidth, int stageHeight);
+    const std::string& error() const { return error_; }
+
+    Stage& stage() { return *stage_; }
+    Renderer& renderer() { return *renderer_; }
+    AssetManager& assets() { return *assets_; }
+    SDL_Window* window() const { return window_; }
+
+    // Rendering stops while the app is in the background; timers go on.
+    void setRendering(bool on) { rendering_ = on; }
+    bool rendering() const { return rendering_; }
+
+    // Runs until quit() or the window closes.
+    void run();
+    // One loop iteration; false once the app should end.
+    bool runFrame();
+    void quit() { running_ = false; }
+    // Takes one SDL event as the loop would (for tests and for events a caller pumps itself).
+    void handleEvent(const SDL_Event& event);
+
+private:
+    bool sdlReady_ = false;
+    bool audioInit_ = false;
+    bool audioOpen_ = false;
+    bool running_ = true;
+    bool rendering_ = true;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<AssetManager> assets_;
+    Uint64 lastFrameTicks_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace platform {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    bool contains(double px, double py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
+};
+
+// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    // The transform that applies `inner` first, then this one.
+    Matrix operator*(const Matrix& inner) const {
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
+    Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    // False when the transform squashes everything onto a line (a zero scale).
+    bool invert(Matrix& out) const;
+    static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+    static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+};
+
+// The bounding box of a rectangle after a transform.
+Rect transformRect(const Matrix& m, const Rect& r);
+
+}  // namespace platform

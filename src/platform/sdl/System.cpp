@@ -1,0 +1,45 @@
+#include "platform/sdl/System.h"
+
+#include "platform/sdl/KeyboardEvent.h"
+
+#include <cctype>
+
+namespace platform {
+
+System::Size System::fullScreenSize() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+std::string System::deviceLanguage() {
+    std::string code;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language != nullptr) code = locales[0].language;
+        SDL_free(locales);
+    }
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code.empty() ? "en" : code;
+}
+
+bool System::openUrl(const std::string& url) {
+    return !url.empty() && SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string System::basePath() {
+    char* path = SDL_GetBasePath();
+    if (path == nullptr) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+int System::keyCodeOf(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK || key == SDLK_ESCAPE) return KeyboardEvent::BACK;
+    if (key == SDLK_SPACE) return 32;
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return key;
+    return -1;
+}
+
+}  // namespace platform

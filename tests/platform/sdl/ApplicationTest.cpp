@@ -1,0 +1,104 @@
+#include "platform/sdl/Application.h"
+
+#include "platform/core/Timer.h"
+#include "platform/sdl/Image.h"
+#include "platform/sdl/KeyboardEvent.h"
+#include "platform/sdl/System.h"
+#include "platform/sdl/TouchEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using platform::Application;
+using platform::KeyboardEvent;
+
+SDL_Event keyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+// The main loop on SDL's dummy video driver.
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.ready()) << app.error();
+        ASSERT_TRUE(app.open("test", 800, 600)) << app.error();
+        app.stage().addEventListener(KeyboardEvent::KEY_DOWN, [this](const platform::Event& e) {
+            const auto& key = static_cast<const KeyboardEvent&>(e);
+            keys.push_back(key.keyCode());
+            if (key.keyCode() == KeyboardEvent::BACK && handleBack) key.preventDefault();
+        });
+    }
+
+    Application app;
+    std::vector<int> keys;
+    bool handleBack = false;
+};
+
+TEST_F(ApplicationTest, KeysReachTheStageWithTheGamesCodes) {
+    for (SDL_Keycode k : {SDLK_SPACE, SDLK_a, SDLK_z, SDLK_F1, SDLK_AC_BACK}) app.handleEvent(keyDown(k));
+    handleBack = true;
+    app.handleEvent(keyDown(SDLK_ESCAPE));
+    EXPECT_EQ(keys, (std::vector<int>{32, 65, 90, KeyboardEvent::BACK, KeyboardEvent::BACK}));
+    EXPECT_EQ(platform::System::keyCodeOf(SDLK_F1), -1);
+}
+
+TEST_F(ApplicationTest, AnUnhandledBackKeyIsLeftToTheSystemAndAHandledOneIsNot) {
+    handleBack = true;
+    SDL_Event back = keyDown(SDLK_AC_BACK);
+    SDL_PushEvent(&back);
+    EXPECT_TRUE(app.runFrame());
+    handleBack = false;
+    SDL_PushEvent(&back);
+    app.runFrame();  // the system's back action (leaving) is queued
+    EXPECT_FALSE(app.runFrame());
+}
+
+TEST_F(ApplicationTest, GoingToTheBackgroundAndBackIsAnnounced) {
+    std::vector<std::string> seen;
+    for (const char* type : {Application::ACTIVATE, Application::DEACTIVATE})
+        app.stage().addEventListener(type,
+                                     [&seen, type](const platform::Event&) { seen.emplace_back(type); });
+    SDL_Event e{};
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    app.handleEvent(e);
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    app.handleEvent(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST_F(ApplicationTest, EachIterationTicksTimersOnceAndSendsFramesAndTouches) {
+    platform::Timer t(0, 0);
+    int ticks = 0, frames = 0, touches = 0;
+    t.setCallback([&] { ++ticks; });
+    t.start();
+    app.stage().addEventListener(platform::Stage::ENTER_FRAME, [&](const platform::Event&) { ++frames; });
+    app.stage().addEventListener(platform::TouchEvent::TOUCH, [&](const platform::Event&) { ++touches; });
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    down.tfinger.touchId = 1;
+    down.tfinger.x = 0.5f;
+    down.tfinger.y = 0.5f;
+    SDL_PushEvent(&down);
+    app.setRendering(false);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(app.runFrame());
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(touches, 1);
+    app.setRendering(true);
+    EXPECT_TRUE(app.runFrame());
+}
+
+TEST(System, DeviceLanguageIsALowerCaseCode) {
+    const std::string lang = platform::System::deviceLanguage();
+    ASSERT_FALSE(lang.empty());
+    for (char c : lang) EXPECT_FALSE(c >= 'A' && c <= 'Z') << lang;
+    EXPECT_FALSE(platform::System::openUrl(""));
+}
+
+}  // namespace
