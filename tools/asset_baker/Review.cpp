@@ -455,7 +455,7 @@ bool writeInterfacePreview(const std::string& dataDir, const std::string& path, 
         drawMapFrame(b, cr, x, y, 300, 200);
         glyphText(b, cr, "Город взят!", x + 150, y + 28, 24, 0x000000);
         glyphText(b, cr, "City captured", x + 150, y + 70, 24, 0x000000);
-        b.draw(cr, fname("InterfaceButtons4atl", 0), x + 150, y + 200, 32, 32);
+        b.draw(cr, fname("InterfaceButtons4atl", 0), x + 150, y + 200, 28, 28);
     }
     // City panel row: wood background, frame, icon, gauge, cancel button, level.
     {
@@ -465,7 +465,7 @@ bool writeInterfacePreview(const std::string& dataDir, const std::string& path, 
         b.draw(cr, fname("RuxButtons4atl", 54), x + 50, y + 33, 32, 32);
         b.draw(cr, fname("Gauge4atl", 1), x + 100, y + 59.4, 0, 6, 0, 1, 1, 0x0000FF);
         b.draw(cr, fname("Gauge4atl", 1), x + 100, y + 59.4, 0, 6, 0, 0.7, 1, 0xFFFFFF, 0.9);
-        b.draw(cr, fname("InterfaceButtons4atl", 1), x + 150, y + 33, 32, 32);
+        b.draw(cr, fname("InterfaceButtons4atl", 1), x + 150, y + 33, 28, 28);
         glyphText(b, cr, "3", x + 100, y + 33, 16, 0x000000);
     }
     // Page buttons and the title.
