@@ -176,6 +176,39 @@ TEST(BakedAtlas, PagesDecodeWithinLimitAndFramesLieInsideThem) {
     }
 }
 
+TEST(BakedAtlas, FramesShareARectangleOnlyWhenTheyAreTheSamePicture) {
+    const Baked& b = baked();
+    ASSERT_EQ(b.error, "");
+    std::vector<std::pair<std::string, Rect>> all(b.frames.begin(), b.frames.end());
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const Rect& p = all[i].second;
+            const Rect& q = all[j].second;
+            if (p.page != q.page) continue;
+            const bool same = p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+            const bool apart = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
+            EXPECT_TRUE(same || apart) << all[i].first << " overlaps " << all[j].first;
+        }
+}
+
+TEST(BakedAtlas, InventoryListsEveryFrame) {
+    const Baked& b = baked();
+    ASSERT_EQ(b.error, "");
+    const std::string readme = readFile(ASSETS_README);
+    ASSERT_FALSE(readme.empty());
+    for (const auto& [name, r] : b.frames) {
+        // "| Name | - |" for a single texture, "| List | index |" for a frame of a list.
+        bool listed = readme.find("| " + name + " | - |") != std::string::npos;
+        const size_t n = name.size();
+        if (!listed && n > 4 && name.find_first_not_of("0123456789", n - 4) == std::string::npos) {
+            const std::string line =
+                "| " + name.substr(0, n - 4) + " | " + std::to_string(std::stoi(name.substr(n - 4))) + " |";
+            listed = readme.find(line) != std::string::npos;
+        }
+        EXPECT_TRUE(listed) << name << " is not in assets/README.md";
+    }
+}
+
 TEST(BakedAtlas, EverySingleTextureExistsAndShowsSomething) {
     const Baked& b = baked();
     ASSERT_EQ(b.error, "");
