@@ -133,6 +133,20 @@ Image fromCairo(cairo_surface_t* s) {
     return img;
 }
 
+// Ends drawing: the surface's pixels as an image; the context and the surface are freed.
+Image takeImage(cairo_t* cr, cairo_surface_t* s) {
+    cairo_destroy(cr);
+    Image img = fromCairo(s);
+    cairo_surface_destroy(s);
+    return img;
+}
+
+bool savePng(const Image& img, const std::string& path, std::string& error) {
+    if (writePng(img, path)) return true;
+    error = "cannot write " + path;
+    return false;
+}
+
 }  // namespace
 
 bool writeContactSheet(const std::string& dataDir, const std::vector<ListSpec>& lists,
@@ -207,15 +221,9 @@ bool writeContactSheet(const std::string& dataDir, const std::vector<ListSpec>& 
             if (!e.single) labels.emplace_back(std::to_string(i), cx, cy + ch + label - 2, 220);
         }
     }
-    cairo_destroy(cr);
-    Image img = fromCairo(s);
-    cairo_surface_destroy(s);
+    Image img = takeImage(cr, s);
     for (auto& [text, lx, ly, c] : labels) drawLabel(kLabelFont, 13, text, img, lx, ly, c, c, c);
-    if (!writePng(img, path)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return savePng(img, path, error);
 }
 
 namespace {
@@ -487,14 +495,8 @@ bool writeInterfacePreview(const std::string& dataDir, const std::string& path, 
         glyphText(b, cr, "1.5 Ёж 7, 3", 900, 780, 18, 0xFFFFFF);
         glyphText(b, cr, "pop:12/40:cap", 900, 820, 24, 0xFFFFFF);
     }
-    cairo_destroy(cr);
-    Image img = fromCairo(s);
-    cairo_surface_destroy(s);
-    if (!writePng(img, path)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    Image img = takeImage(cr, s);
+    return savePng(img, path, error);
 }
 
 bool writePreloaderPreview(const std::vector<Frame>& builtins, const std::string& path, std::string& error) {
@@ -538,14 +540,8 @@ bool writePreloaderPreview(const std::vector<Frame>& builtins, const std::string
     paint(*bgd, 0, 0, double(W) / bgd->w, double(H) / bgd->h);
     paint(*logo, W / 2.0 - logo->w / 2.0, 0.3 * H - logo->h / 2.0, 1, 1);
     paint(*gauge, 0.05 * W, 0.95 * H, W * 0.9 * 0.6 / gauge->w, 1);
-    cairo_destroy(cr);
-    Image img = fromCairo(s);
-    cairo_surface_destroy(s);
-    if (!writePng(img, path)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    Image img = takeImage(cr, s);
+    return savePng(img, path, error);
 }
 
 bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error) {
@@ -574,11 +570,7 @@ bool writeHexPatch(const std::string& dataDir, const std::string& path, std::str
             if (dy0 + y >= img.h) continue;
             std::memcpy(img.at(10 + x, dy0 + y), img.at(sx0 + x / 3, sy0 + y / 3), 4);
         }
-    if (!writePng(img, path)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return savePng(img, path, error);
 }
 
 }  // namespace baker
