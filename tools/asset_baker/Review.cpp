@@ -249,13 +249,14 @@ bool neighbour(int c, int r, int d, int& nc, int& nr) {
     return nc >= 0 && nr >= 0 && nc < kCols && nr < kRows;
 }
 
+std::pair<double, double> centre(int c, int r) {
+    return {87.0 + c * 174 + (r % 2 ? 87 : 0), 100.0 + r * 150};
+}
+
 void drawPatch(Baked& b, cairo_t* cr, double ox, double oy, double scale, bool detailed) {
     cairo_save(cr);
     cairo_translate(cr, ox, oy);
     cairo_scale(cr, scale, scale);
-    auto centre = [](int c, int r) {
-        return std::make_pair(87.0 + c * 174 + (r % 2 ? 87 : 0), 100.0 + r * 150);
-    };
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
             auto [x, y] = centre(c, r);
@@ -542,6 +543,55 @@ bool writePreloaderPreview(const std::vector<Frame>& builtins, const std::string
     paint(*gauge, 0.05 * W, 0.95 * H, W * 0.9 * 0.6 / gauge->w, 1);
     Image img = takeImage(cr, s);
     return savePng(img, path, error);
+}
+
+bool writeMapMarks(const std::string& dataDir, const std::string& path, std::string& error) {
+    Baked b;
+    if (!b.load(dataDir, error)) return false;
+    const double sc = 0.6;
+    const int W = static_cast<int>((87 * 2 * kCols + 87) * sc) + 20,
+              H = static_cast<int>((150 * kRows + 50) * sc) + 20;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.85, 0.56, 0.21);
+    cairo_paint(cr);
+    drawPatch(b, cr, 10, 10, sc, true);
+    cairo_save(cr);
+    cairo_translate(cr, 10, 10);
+    cairo_scale(cr, sc, sc);
+    auto at = [&](int c, int r, const std::string& frame, double rot = 0) {
+        auto [x, y] = centre(c, r);
+        auto [w, h] = b.size(frame);
+        b.draw(cr, frame, x, y, w / 2.0, h / 2.0, rot);
+    };
+    // Candidates of an expansion, a painted exploration zone, a building plan.
+    for (auto [c, r] : {std::pair{5, 0}, {5, 1}, {4, 0}}) at(c, r, fname("CellHighlight4atl", 0));
+    at(0, 2, fname("CellHighlight4atl", 1));
+    at(0, 3, fname("CellHighlight4atl", 1));
+    at(1, 3, fname("CellHighlight4atl", 4));
+    // An army route: start, then steps turned by the direction they go (west is 0).
+    at(2, 3, fname("CellHighlight4atl", 14));
+    at(3, 3, fname("CellHighlight4atl", 13), 3 * M_PI / 3);
+    at(3, 2, fname("CellHighlight4atl", 13), 1 * M_PI / 3);
+    cairo_restore(cr);
+    // Unscaled objects at the map scale: project markers, a war arrow.
+    auto [px, py] = centre(5, 2);
+    b.draw(cr, fname("MapOverlays4atl", 23), 10 + px * sc, 10 + py * sc, 64, 64, 0, sc, sc);
+    auto [ex, ey] = centre(4, 4);
+    b.draw(cr, fname("MapOverlays4atl", 13), 10 + ex * sc, 10 + ey * sc, 64, 64, 4 * M_PI / 3, sc, sc);
+    // City labels keep their size at every zoom.
+    for (auto [c, r, name, pop] :
+         {std::tuple{3, 0, "Velikograd", "7"}, {1, 2, "Asterhold", "12"}, {4, 2, "Brennmark", "3"}}) {
+        auto [x, y] = centre(c, r);
+        const double cx = 10 + x * sc, cy = 10 + y * sc, coef = 16 / 64.0;
+        const double w = std::string(name).size() * (b.size(fname("Font4atl", 0)).first + 1) * coef;
+        b.draw(cr, "CityPlankLeft4atl0000", cx - 5 - w / 2, cy + 20, 12, 14);
+        b.draw(cr, "CityPlankMiddle4atl0000", cx - 5 - w / 2, cy + 20, 0, 14, 0, w / 20, 1);
+        b.draw(cr, "CityPlankRight4atl0000", cx - 5 + w / 2, cy + 20, 0, 14);
+        glyphText(b, cr, name, cx - 5, cy + 20, 16, 0x000000);
+        glyphText(b, cr, pop, cx - 5 + w / 2 + 9, cy + 20, 16, 0x000000);
+    }
+    return savePng(takeImage(cr, s), path, error);
 }
 
 bool writeHexPatch(const std::string& dataDir, const std::string& path, std::string& error) {

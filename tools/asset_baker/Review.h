@@ -19,6 +19,9 @@ bool writeHexPatch(const std::string& dataDir, const std::string& path, std::str
 // label, army and project markers, war arrow, message box, city panel row), for review by eye.
 bool writeInterfacePreview(const std::string& dataDir, const std::string& path, std::string& error);
 
+// The patch at a middle zoom with plan marks, candidates, an army route, project markers and city labels.
+bool writeMapMarks(const std::string& dataDir, const std::string& path, std::string& error);
+
 // The preloader as start-up shows it: background stretched over the screen, logo, gauge part filled.
 bool writePreloaderPreview(const std::vector<Frame>& builtins, const std::string& path, std::string& error);
 

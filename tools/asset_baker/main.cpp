@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
         if (!writeHexPatch(out, (fs::path(dir) / "hex_patch.png").string(), error)) return fail(error);
         if (!writeInterfacePreview(out, (fs::path(dir) / "interface.png").string(), error))
             return fail(error);
+        if (!writeMapMarks(out, (fs::path(dir) / "map_marks.png").string(), error)) return fail(error);
         if (!writePreloaderPreview(builtins, (fs::path(dir) / "preloader.png").string(), error))
             return fail(error);
     }
