@@ -706,10 +706,10 @@ void GeneratedHexMap::fillClimate() {
     platform::FractalNoise::fill(humidityBMD, dim_i / 5.0, dim_j / 5.0, 3, humiditySeed, true);
     const double polar = std::max(std::abs(LATITUDE_MIN), std::abs(LATITUDE_MAX));
     for (GeneratedCellProperties* c : landCells) {
-        const double t = (temperatureBMD.getPixel(c->coordX, c->coordY) & 0xFF) / 255.0;
-        const double h = (humidityBMD.getPixel(c->coordX, c->coordY) & 0xFF) / 255.0;
-        c->landTempAdjusted = (1 - std::abs(c->latitude) / polar) * t;
-        c->landHumidityAdjusted = std::min(c->landTempAdjusted, h);
+        const double t = temperatureBMD.getPixel(c->coordX, c->coordY) & 0xFF;
+        const double h = humidityBMD.getPixel(c->coordX, c->coordY) & 0xFF;
+        c->landTempAdjusted = (1 - std::abs(c->latitude) / polar) * t / 255;
+        c->landHumidityAdjusted = std::min(c->landTempAdjusted, h / 255);
     }
 }
 
