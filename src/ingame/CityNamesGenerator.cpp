@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "ConstLibrary.h"
 #include "platform/core/Random.h"
 
 CityNamesGenerator* CityNamesGenerator::generator = nullptr;
@@ -98,6 +99,8 @@ char32_t CityNamesGenerator::toUpper(char32_t c) {
     if (c >= 0x0450 && c <= 0x045F) return c - 0x50;  // ѐ..џ, ё among them
     return c;
 }
+
+CityNamesGenerator::CityNamesGenerator() : CityNamesGenerator(ConstLibrary::gameLanguageId) {}
 
 CityNamesGenerator::CityNamesGenerator(int gameLanguageId)
     : CityNamesGenerator(toStrings(gameLanguageId == LANG_RU ? seedNamesRu : seedNamesEn)) {}
