@@ -54,6 +54,6 @@ private:
 
     std::vector<std::string> seedNames_;
     std::u32string letters_;
-    std::vector<std::int32_t> markovProbs_;   // A x A, row-major
-    std::vector<std::int32_t> markovProbs2_;  // A x A x A, row-major
+    std::vector<std::int32_t> markovProbs;   // A x A, row-major
+    std::vector<std::int32_t> markovProbs2;  // A x A x A, row-major
 };
