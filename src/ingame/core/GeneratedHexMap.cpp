@@ -1,5 +1,6 @@
 #include "ingame/core/GeneratedHexMap.h"
 
+#include "Numbers.h"
 #include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
 #include "platform/core/FractalNoise.h"
@@ -89,13 +90,7 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
 
 namespace {
 
-// Truncation toward zero that saturates instead of overflowing.
-int truncToInt(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
+using numbers::truncToInt;
 
 // Histogram bin of a height: floor, kept within 0..255.
 int heightBin(double v) {
