@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "ConstLibrary.h"
 #include "platform/core/Random.h"
 
 CityNamesGenerator* CityNamesGenerator::generator = nullptr;
@@ -99,6 +100,8 @@ char32_t CityNamesGenerator::toUpper(char32_t c) {
     return c;
 }
 
+CityNamesGenerator::CityNamesGenerator() : CityNamesGenerator(ConstLibrary::gameLanguageId) {}
+
 CityNamesGenerator::CityNamesGenerator(int gameLanguageId)
     : CityNamesGenerator(toStrings(gameLanguageId == LANG_RU ? seedNamesRu : seedNamesEn)) {}
 
@@ -133,8 +136,8 @@ void CityNamesGenerator::train() {
     }
     letters_ = kStart + middle + kEnd;
     const std::size_t a = letters_.size();
-    markovProbs_.assign(a * a, 0);
-    markovProbs2_.assign(a * a * a, 0);
+    markovProbs.assign(a * a, 0);
+    markovProbs2.assign(a * a * a, 0);
 
     // Index by code point once per name instead of searching the alphabet per pair.
     std::vector<int> s;
@@ -144,8 +147,8 @@ void CityNamesGenerator::train() {
         for (char32_t c : name) s.push_back(c == kEnd ? static_cast<int>(a) - 1 : letterIndex(c));
         s.push_back(static_cast<int>(a) - 1);
         for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-            ++markovProbs_[s[i] * a + s[i + 1]];
-            if (i + 2 < s.size()) ++markovProbs2_[(s[i] * a + s[i + 1]) * a + s[i + 2]];
+            ++markovProbs[s[i] * a + s[i + 1]];
+            if (i + 2 < s.size()) ++markovProbs2[(s[i] * a + s[i + 1]) * a + s[i + 2]];
         }
     }
 }
@@ -153,13 +156,13 @@ void CityNamesGenerator::train() {
 std::int32_t CityNamesGenerator::pairCount(int a, int b) const {
     const int n = static_cast<int>(letters_.size());
     if (a < 0 || b < 0 || a >= n || b >= n) return 0;
-    return markovProbs_[static_cast<std::size_t>(a) * n + b];
+    return markovProbs[static_cast<std::size_t>(a) * n + b];
 }
 
 std::int32_t CityNamesGenerator::tripleCount(int a, int b, int c) const {
     const int n = static_cast<int>(letters_.size());
     if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) return 0;
-    return markovProbs2_[(static_cast<std::size_t>(a) * n + b) * n + c];
+    return markovProbs2[(static_cast<std::size_t>(a) * n + b) * n + c];
 }
 
 int CityNamesGenerator::getLetterIdFromArray(const std::int32_t* counts, int size) {
@@ -182,8 +185,8 @@ std::string CityNamesGenerator::generateName() {
     for (;;) {
         const std::int32_t* row =
             text.size() == 1
-                ? &markovProbs_[0]
-                : &markovProbs2_[(static_cast<std::size_t>(text[text.size() - 2]) * a + text.back()) * a];
+                ? &markovProbs[0]
+                : &markovProbs2[(static_cast<std::size_t>(text[text.size() - 2]) * a + text.back()) * a];
         const int next = getLetterIdFromArray(row, a);
         if (next != -1) text.push_back(next);
         if (next == -1 || next == end) break;

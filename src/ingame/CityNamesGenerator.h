@@ -21,6 +21,8 @@ public:
     static const std::array<std::string_view, SEED_NAME_COUNT> seedNamesRu;
     static const std::array<std::string_view, SEED_NAME_COUNT> seedNamesEn;
 
+    // Counts the list of the game language at this moment (ConstLibrary::gameLanguageId).
+    CityNamesGenerator();
     // Counts the Russian list when gameLanguageId is LANG_RU, the Latin list otherwise. The counts are
     // never rebuilt, so a later language switch leaves the names in the start-up language.
     explicit CityNamesGenerator(int gameLanguageId);
@@ -52,6 +54,6 @@ private:
 
     std::vector<std::string> seedNames_;
     std::u32string letters_;
-    std::vector<std::int32_t> markovProbs_;   // A x A, row-major
-    std::vector<std::int32_t> markovProbs2_;  // A x A x A, row-major
+    std::vector<std::int32_t> markovProbs;   // A x A, row-major
+    std::vector<std::int32_t> markovProbs2;  // A x A x A, row-major
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ConstLibrary.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -149,6 +150,23 @@ TEST(CityNamesGenerator, RussianLanguageGivesCyrillicNamesOthersLatin) {
             EXPECT_TRUE(sawLetter) << name;
         }
     }
+}
+
+TEST(CityNamesGenerator, BuiltWithoutArgumentsItTakesTheGameLanguageOfThatMoment) {
+    const int saved = ConstLibrary::gameLanguageId;
+    for (const int language : {ConstLibrary::LANG_RU, ConstLibrary::LANG_EN}) {
+        ConstLibrary::gameLanguageId = language;
+        const CityNamesGenerator g;
+        ConstLibrary::gameLanguageId =
+            language == ConstLibrary::LANG_RU ? ConstLibrary::LANG_EN : ConstLibrary::LANG_RU;
+        ASSERT_EQ(g.seedNames().size(), static_cast<std::size_t>(CityNamesGenerator::SEED_NAME_COUNT));
+        for (std::size_t i = 0; i < g.seedNames().size(); i += 500) {
+            EXPECT_EQ(g.seedNames()[i], language == ConstLibrary::LANG_RU
+                                            ? CityNamesGenerator::seedNamesRu[i]
+                                            : CityNamesGenerator::seedNamesEn[i]);
+        }
+    }
+    ConstLibrary::gameLanguageId = saved;
 }
 
 TEST(CityNamesGenerator, NamesStartUpperCase) {

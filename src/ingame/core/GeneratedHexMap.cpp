@@ -1,5 +1,6 @@
 #include "ingame/core/GeneratedHexMap.h"
 
+#include "Numbers.h"
 #include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
 #include "platform/core/FractalNoise.h"
@@ -90,13 +91,7 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
 
 namespace {
 
-// Truncation toward zero that saturates instead of overflowing.
-int truncToInt(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
+using numbers::truncToInt;
 
 // Histogram bin of a height: floor, kept within 0..255.
 int heightBin(double v) {
@@ -710,10 +705,10 @@ void GeneratedHexMap::fillClimate() {
     platform::FractalNoise::fill(humidityBMD, dim_i / 5.0, dim_j / 5.0, 3, humiditySeed, true);
     const double polar = std::max(std::abs(LATITUDE_MIN), std::abs(LATITUDE_MAX));
     for (GeneratedCellProperties* c : landCells) {
-        const double t = (temperatureBMD.getPixel(c->coordX, c->coordY) & 0xFF) / 255.0;
-        const double h = (humidityBMD.getPixel(c->coordX, c->coordY) & 0xFF) / 255.0;
-        c->landTempAdjusted = (1 - std::abs(c->latitude) / polar) * t;
-        c->landHumidityAdjusted = std::min(c->landTempAdjusted, h);
+        const double t = temperatureBMD.getPixel(c->coordX, c->coordY) & 0xFF;
+        const double h = humidityBMD.getPixel(c->coordX, c->coordY) & 0xFF;
+        c->landTempAdjusted = (1 - std::abs(c->latitude) / polar) * t / 255;
+        c->landHumidityAdjusted = std::min(c->landTempAdjusted, h / 255);
     }
 }
 

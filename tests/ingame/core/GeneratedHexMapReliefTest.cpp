@@ -3,6 +3,7 @@
 #include "GeneratedHexMapPeer.h"
 #include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
+#include "platform/core/FractalNoise.h"
 #include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,43 @@ TEST(GeneratedHexMapRelief, TemperatureFallsTowardThePolesAndBoundsHumidity) {
     double sum = 0;
     for (int x = 0; x < 40; ++x) sum += m.cellsProps[x][20]->landTempAdjusted;
     EXPECT_GT(sum, 0);
+}
+
+TEST(GeneratedHexMapRelief, ClimateFieldsAndFormulasExactly) {
+    platform::Random::seed(5);
+    GeneratedHexMap m(0, 0);
+    m.setMapSides(40, 30);
+    m.setSeedForTests(977);
+    GeneratedHexMap twin(0, 0);
+    twin.setSeedForTests(977);
+    // Temperature seed first, then humidity, each from the generator's own source.
+    const int temperatureSeed = static_cast<int>(Peer::random(twin) * 255);
+    const int humiditySeed = static_cast<int>(Peer::random(twin) * 255);
+    platform::Bitmap temperature(40, 30), humidity(40, 30);
+    platform::FractalNoise::fill(temperature, 2.0, 1.5, 3, temperatureSeed, true);
+    platform::FractalNoise::fill(humidity, 8.0, 6.0, 3, humiditySeed, true);
+
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 30; ++y) {
+            Cell* c = m.cellsProps[x][y].get();
+            c->reset();
+            m.landCells.push_back(c);
+        }
+    }
+    Peer::climate(m);
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 30; ++y) {
+            ASSERT_EQ(Peer::temperature(m).getPixel(x, y), temperature.getPixel(x, y)) << x << "," << y;
+            ASSERT_EQ(Peer::humidity(m).getPixel(x, y), humidity.getPixel(x, y)) << x << "," << y;
+            const double t = temperature.getPixel(x, y) & 0xFF;
+            const double h = humidity.getPixel(x, y) & 0xFF;
+            const Cell& c = *m.cellsProps[x][y];
+            // Exact: the bins of the land-type shares see every last bit.
+            const double expected = (1 - std::abs(c.latitude) / 70) * t / 255;
+            EXPECT_EQ(c.landTempAdjusted, expected) << x << "," << y;
+            EXPECT_EQ(c.landHumidityAdjusted, std::min(expected, h / 255)) << x << "," << y;
+        }
+    }
 }
 
 TEST(GeneratedHexMapRelief, LandTypesByHumidityThenTemperatureShares) {
