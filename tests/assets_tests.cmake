@@ -6,7 +6,10 @@ add_executable(assets_tests)
 target_sources(assets_tests PRIVATE assets/BakedAssetsTest.cpp)
 target_sources(assets_tests PRIVATE assets/PreloaderArtTest.cpp)
 target_sources(assets_tests PRIVATE assets/BakerInputsTest.cpp)
-target_link_libraries(assets_tests PRIVATE preloader_art nlohmann_json::nlohmann_json PkgConfig::ASSET_TEST_STB
+target_sources(assets_tests PRIVATE assets/BakedFolderLoadsTest.cpp)
+target_sources(assets_tests PRIVATE platform/sdl/SdlEnvironment.cpp)
+target_include_directories(assets_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(assets_tests PRIVATE preloader_art platform_sdl nlohmann_json::nlohmann_json PkgConfig::ASSET_TEST_STB
                       GTest::gtest GTest::gtest_main)
 target_compile_definitions(assets_tests PRIVATE BAKED_DATA_DIR="${CMAKE_BINARY_DIR}/bin/data"
                            ASSETS_README="${PROJECT_SOURCE_DIR}/assets/README.md"
