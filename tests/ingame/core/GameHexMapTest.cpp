@@ -358,3 +358,58 @@ TEST(GameHexMap, ChangingOwnerEndsPlansOnTheCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the address sanitizer these reads fail if a record that the view may hold was freed early.
+TEST(GameHexMap, RecordsOfTheLastGameOutliveTheNextSetUp) {
+    ModelWorld w(10, 8);
+    GameHexMap& m = *w.model;
+    w.start();
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 3, 3);
+    const CellBuilding* city = p->capitalCity;
+    w.cell(6, 6)->buildBuilding(Rux3Consts::BLDG_MINE);
+    const CellBuilding* mine = w.cell(6, 6)->building.get();
+    m.initGame(0);
+    EXPECT_TRUE(city->isCity);
+    EXPECT_EQ(mine->bldType, Rux3Consts::BLDG_MINE);
+    EXPECT_EQ(p->arId, 0);
+    EXPECT_EQ(cnt->arId, 0);
+    EXPECT_FALSE(w.cell(3, 3)->building);
+}
+
+TEST(GameHexMap, PurgedProjectsAndCellsCutByAResizeStayReadable) {
+    ModelWorld w(10, 8);
+    GameHexMap& m = *w.model;
+    w.start();
+    Country* cnt = w.country();
+    w.province(cnt, 3, 3);
+    m.projects.clear();  // only this test's project, not the city's own
+    Project* ended = addProject(m, w.cell(3, 3), cnt);
+    for (int k = 0; k < 10; ++k) m.makeAMove();
+    EXPECT_TRUE(m.projects.empty());
+    EXPECT_FALSE(ended->isActive);
+
+    const GameHexCell* cut = m.cells[9][7].get();
+    const InterCellsFlow* oldFlow = m.interFlows[0].get();
+    w.gen.setMapSides(6, 6);
+    m.updateSides();
+    EXPECT_EQ(cut->coordX, 9);
+    EXPECT_EQ(oldFlow->flowMode01, InterCellsFlow::FLOW_BLOCK);
+}
+
+TEST(GameHexMap, SetUpOnAGridSmallerThanTheGeneratorsGivesWhatExists) {
+    ModelWorld w(6, 5);
+    // The generator grew but the model was not resized: the set-up must not read past the grid.
+    w.gen.setMapSides(8, 8);
+    w.model->initGame(0);
+    EXPECT_EQ(w.model->linearCells.size(), 30u);
+    EXPECT_NE(w.cell(5, 4)->hexLandScape, nullptr);
+    w.gen.setMapSides(3, 3);
+    w.model->initGame(0);
+    EXPECT_EQ(w.cell(5, 4)->hexLandScape, nullptr);
+    EXPECT_NE(w.cell(2, 2)->hexLandScape, nullptr);
+}
+
+}  // namespace
