@@ -16,7 +16,8 @@ struct ModelWorld {
     GeneratedHexMap gen;
     std::unique_ptr<GameHexMap> model;
 
-    ModelWorld(int w, int h) : gen(w, h) {
+    ModelWorld(int w, int h) : gen(0, 0) {
+        gen.setMapSides(w, h);
         for (auto& column : gen.cellsProps) {
             for (auto& rec : column) land(*rec, Rux3Consts::LAND_GRASSLAND);
         }
