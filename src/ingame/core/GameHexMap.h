@@ -95,12 +95,10 @@ public:
     bool createdFlowBetweenPoints(Country* cnt, GameHexCell* cl0, GameHexCell* cl1);
     void createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHexCell* cl1);
 
-    // A name from the name generator, or "" while none is installed.
+    // A name from the name generator, or "" while there is none.
     static std::string generateName();
 
     static inline GameHexMap* map = nullptr;
-    // The game page installs the name generator here.
-    static inline std::function<std::string()> nameSource;
     // The mode flag of the app, read at each move and set-up; unset means the classic mode.
     static inline std::function<bool()> experimentalModeSource;
 
