@@ -1,0 +1,62 @@
+#include "ingame/CellBuilding.h"
+
+void CellBuilding::setCity(bool b, const std::string& nm) {
+    cityName = nm;
+    isCity = b;
+    cityPopLevel = 1;
+}
+
+void CellBuilding::createBuilding(int tp) {
+    for (const auto& b : buildings) {
+        if (b->buildingType == tp) {
+            b->setBuildingLevel(b->buildingLevel + 1);
+            return;
+        }
+    }
+    auto b = std::make_unique<CityBuilding>();
+    b->setBuildingType(tp);
+    b->setBuildingLevel(1);
+    buildings.push_back(std::move(b));
+}
+
+int CellBuilding::getBuildingLevel(int bldgId) const {
+    for (const auto& b : buildings) {
+        if (b->buildingType == bldgId) return b->buildingLevel;
+    }
+    return 0;
+}
+
+double CellBuilding::getLivingCapacity() const {
+    return 2.0 + 2.0 * getBuildingLevel(Rux3Consts::BUILD_HOUSING);
+}
+
+double CellBuilding::getBuildingsYeld(int tp) const {
+    if (tp < 0 || tp >= Rux3Consts::CONST_NUM_PARAMS) return 0;
+    double sum = 0;
+    for (const auto& b : buildings) sum += b->absYeld[tp];
+    return sum;
+}
+
+double CellBuilding::getBuildingsModfier(int tp) const {
+    if (tp < 0 || tp >= Rux3Consts::CONST_NUM_PARAMS) return 1;
+    double product = 1;
+    for (const auto& b : buildings) product *= b->relYeld[tp];
+    return product;
+}
+
+double CellBuilding::getLaborConvertCoef2Res(int resType) const {
+    switch (resType) {
+        case Rux3Consts::PARAM_SOFTPOWER:
+            return 0.1 + 0.1 * getBuildingLevel(Rux3Consts::BUILD_DIPLOACADEMY);
+        case Rux3Consts::PARAM_SENTRY:
+            return 0.1 + 0.1 * getBuildingLevel(Rux3Consts::BUILD_SCOUTSCHOOL);
+        case Rux3Consts::PARAM_RULE:
+            return 0.1;
+        default:
+            return 0;
+    }
+}
+
+void CellBuilding::reset() {
+    buildings.clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+class Country;
+
+// An idea held by a share of a province's people, backed by the propaganda of some countries.
+class Idea {
+public:
+    Idea(int idTp, Country* idCnt) : ideaType(idTp), ideaCountry(idCnt) {}
+
+    void addSupporterCountry(Country* supporterCountry);
+    void removeSupporterCountry(const Country* cnt);
+    bool isSupportedByCountry(const Country* country) const;
+
+    int ideaType;
+    Country* ideaCountry;
+    double percentageSupporters = 0;
+    std::vector<Country*> supportingCountries;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ingame/ResourceVector.h"
+
+class Army;
+class Country;
+class GameHexCell;
+class Province;
+
+// Column and row offsets carried by a project.
+struct ProjectPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// A country's investment of resources into an effect on one cell.
+class Project {
+public:
+    Project() = default;
+
+    // Every need met; a perpetual project never completes.
+    bool checkCompletion() const;
+    void applyPriceCoef(double priceCoef);
+    void clearGatheredResources();
+    double getTotalGatheredResources() const;
+    double getTotalRequiredResources() const;
+    void setRequiredResourceValue(int paramId, double val);
+
+    ResourceVector requiredResources{};
+    ResourceVector gatheredResources{};
+    GameHexCell* attachedCell = nullptr;
+    Province* provOwner = nullptr;
+    Country* countryOwner = nullptr;
+    bool isCountryLevel = false;
+    int completionActionId = 0;
+    int competionSpecification = 0;
+    Army* associatedArmy = nullptr;
+    int repeatMode = 1;
+    bool isRepeatable = false;
+    bool isPerpetual = false;
+    bool isActive = true;
+    double weight = 1;
+    ProjectPoint repeatDirection;
+    ProjectPoint startPoint;
+};

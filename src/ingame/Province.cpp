@@ -1,0 +1,300 @@
+#include "ingame/Province.h"
+
+#include "ingame/CellBuilding.h"
+#include "ingame/Country.h"
+#include "ingame/GameHexCell.h"
+#include "ingame/Project.h"
+#include "ingame/core/GameHexMap.h"
+#include "ingame/core/MapViewReceiver.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using C = Rux3Consts;
+constexpr int kParams = C::CONST_NUM_PARAMS;
+
+void addInto(ResourceVector& to, const ResourceVector& a, const ResourceVector& b) {
+    for (int r = 0; r < kParams; ++r) to[r] = a[r] + b[r];
+}
+
+}  // namespace
+
+Province::Province() {
+    auto none = std::make_unique<Idea>(C::IDEA_NONE, nullptr);
+    none->percentageSupporters = 1;
+    ideas.push_back(std::move(none));
+}
+
+void Province::gatherResources() {
+    if (capitalCity == nullptr) return;
+    resourcesFromTerritory.fill(0);
+    resourcesDenominators4Projects.fill(0);
+
+    const GameHexCell* cityCell = capitalCity->baseCell;
+    const int pop = capitalCity->cityPopLevel;
+    std::vector<double> yelds;
+    yelds.reserve(cellsList.size());
+    for (int r = 0; r < kParams; ++r) {
+        // Each resource picks its own best cells, up to one per person.
+        yelds.clear();
+        for (const GameHexCell* c : cellsList) {
+            if (c != cityCell) yelds.push_back(c->getYeldOfType(r));
+        }
+        const std::size_t n = std::min(static_cast<std::size_t>(std::max(pop, 0)), yelds.size());
+        std::partial_sort(yelds.begin(), yelds.begin() + static_cast<std::ptrdiff_t>(n), yelds.end(),
+                          std::greater<>());
+        double sum = 0;
+        for (std::size_t k = 0; k < n; ++k) sum += yelds[k];
+        resourcesFromTerritory[r] = sum;
+    }
+
+    for (int r = 0; r < kParams; ++r) {
+        resourcesAfterCapitalBuildings[r] = (resourcesFromTerritory[r] + capitalCity->getBuildingsYeld(r)) *
+                                            capitalCity->getBuildingsModfier(r);
+    }
+    const double capacity = capitalCity->getLivingCapacity();
+    if (pop > capacity) resourcesAfterCapitalBuildings[C::PARAM_OVERPOP] += pop - capacity;
+
+    addInto(resourcesAfterLastTurnConversion, resourcesAfterCapitalBuildings, resourcesConvertedFromPrevTurn);
+    resourcesConvertedFromPrevTurn.fill(0);
+    addInto(resourcesAfterTributeReceiving, resourcesAfterLastTurnConversion, resourcesReceivedAsTribute);
+    resourcesReceivedAsTribute.fill(0);
+
+    const bool isColony = ownerCountry != nullptr && ownerCountry->countryStatus == C::STATUS_COLONY;
+    for (int r = 0; r < kParams; ++r) {
+        resourcesGivenAsTribute[r] = isColony ? 0.1 * resourcesAfterTributeReceiving[r] : 0;
+        resourcesAfterGivingTribute[r] = resourcesAfterTributeReceiving[r] - resourcesGivenAsTribute[r];
+    }
+    resourcesTotalGathered = resourcesAfterGivingTribute;
+}
+
+void Province::spendGatheredResources() {
+    resourcesBeforeProjectsStart = resourcesTotalGathered;
+    const double pop = capitalCity != nullptr ? capitalCity->cityPopLevel : 0;
+    const double upkeep = 3 * pop;
+    const double food = resourcesBeforeProjectsStart[C::PARAM_FOOD];
+    double& famine = disasterPoints[C::DISASTER_FAMINE];
+    if (food >= upkeep) {
+        resourcesBeforeProjectsStart[C::PARAM_FOOD] = food - upkeep;
+        famine -= std::min({famine, 1.0, (food - upkeep) / 2});
+    } else {
+        resourcesBeforeProjectsStart[C::PARAM_FOOD] = 0;
+        famine += upkeep - food;
+    }
+    resources2Spend2Projects = resourcesBeforeProjectsStart;
+
+    for (const GameHexCell* c : cellsList) {
+        if (double* control = ownerMilControlOn(c)) *control *= 0.9;
+    }
+}
+
+double* Province::ownerMilControlOn(const GameHexCell* cl) const {
+    GameHexMap* model = GameHexMap::map;
+    if (model == nullptr || ownerCountry == nullptr || cl == nullptr) return nullptr;
+    if (cl->linearArId < 0 || cl->linearArId >= static_cast<int>(model->cellsMilControlByCountries.size())) {
+        return nullptr;
+    }
+    auto& row = model->cellsMilControlByCountries[cl->linearArId];
+    if (ownerCountry->arId < 0 || ownerCountry->arId >= static_cast<int>(row.size())) return nullptr;
+    return &row[ownerCountry->arId];
+}
+
+void Province::giveTribute2Array(ResourceVector& tribute2Metro) {
+    for (int r = 0; r < kParams; ++r) {
+        tribute2Metro[r] += resourcesGivenAsTribute[r];
+        resourcesGivenAsTribute[r] = 0;
+    }
+}
+
+void Province::handleIdeas() {
+    Idea* none = ideas[0].get();
+    for (std::size_t k = 1; k < ideas.size(); ++k) {
+        const double give = ideas[k]->percentageSupporters * 0.01;
+        ideas[k]->percentageSupporters -= give;
+        none->percentageSupporters += give;
+    }
+
+    GameHexMap* model = GameHexMap::map;
+    const GameHexCell* cityCell = capitalCity != nullptr ? capitalCity->baseCell : nullptr;
+    if (model != nullptr && cityCell != nullptr && cityCell->linearArId >= 0 &&
+        cityCell->linearArId < static_cast<int>(model->cellsPropagandaByCountries.size())) {
+        const auto& propaganda = model->cellsPropagandaByCountries[cityCell->linearArId];
+        std::vector<double> weights(ideas.size(), 0);
+        double total = 0;
+        for (std::size_t k = 1; k < ideas.size(); ++k) {
+            for (const Country* s : ideas[k]->supportingCountries) {
+                if (s->arId >= 0 && s->arId < static_cast<int>(propaganda.size())) weights[k] += propaganda[s->arId];
+            }
+            total += weights[k];
+        }
+        if (total > 0) {
+            const double moved = none->percentageSupporters * 0.1;
+            none->percentageSupporters -= moved;
+            for (std::size_t k = 1; k < ideas.size(); ++k) {
+                ideas[k]->percentageSupporters += moved * weights[k] / total;
+            }
+        }
+    }
+
+    Idea* leader = nullptr;
+    for (std::size_t k = 1; k < ideas.size(); ++k) {
+        const double s = ideas[k]->percentageSupporters;
+        if (s > 0 && (leader == nullptr || s > leader->percentageSupporters)) leader = ideas[k].get();
+    }
+    if (leader == nullptr) return;
+    double second = 0;
+    for (std::size_t k = 1; k < ideas.size(); ++k) {
+        if (ideas[k].get() != leader) second = std::max(second, ideas[k]->percentageSupporters);
+    }
+    const double gain =
+        std::min(0.01 * (leader->percentageSupporters - second), none->percentageSupporters);
+    leader->percentageSupporters += gain;
+    none->percentageSupporters -= gain;
+}
+
+void Province::plan2SpendResources4Project(const Project* pr) {
+    if (pr == nullptr) return;
+    for (int r = 0; r < kParams; ++r) {
+        if (pr->gatheredResources[r] < pr->requiredResources[r]) resourcesDenominators4Projects[r] += pr->weight;
+    }
+}
+
+void Province::spendResources4Project(Project* pr) {
+    if (pr == nullptr) return;
+    for (int r = 0; r < kParams; ++r) {
+        const double need = pr->requiredResources[r] - pr->gatheredResources[r];
+        if (need <= 0) continue;
+        const double denominator = resourcesDenominators4Projects[r];
+        const double share = denominator > 0 ? resources2Spend2Projects[r] * pr->weight / denominator : 0;
+        resourcesDenominators4Projects[r] -= pr->weight;
+        resources2Spend2Projects[r] -= share;
+        if (share > need) {
+            pr->gatheredResources[r] += need;
+            resourcesConvertedFromPrevTurn[r] += share - need;
+        } else {
+            pr->gatheredResources[r] += share;
+        }
+    }
+}
+
+void Province::handleDisasters() {
+    double& overpop = disasterPoints[C::DISASTER_OVERPOPULATION];
+    double& famine = disasterPoints[C::DISASTER_FAMINE];
+    overpop += resources2Spend2Projects[C::PARAM_OVERPOP];
+    if (capitalCity == nullptr || capitalCity->cityPopLevel <= 0) return;
+    const double threshold = 10.0 * capitalCity->cityPopLevel;
+    const double t = famine + overpop;
+    if (t < threshold) return;
+    const double k = t / threshold - 1;
+    famine *= k;
+    overpop *= k;
+    if (GameHexMap::map != nullptr) {
+        GameHexMap::map->declineCity(capitalCity);
+    } else {
+        capitalCity->cityPopLevel -= 1;
+    }
+    if (capitalCity->cityPopLevel < 1) capitalCity->cityPopLevel = 1;
+    if (auto* view = MapViewReceiver::map) view->updateCityPlank(capitalCity);
+}
+
+void Province::spreadMilPower2Cells(double milPowerSpread) {
+    if (cellsList.empty()) return;
+    const double each = milPowerSpread / static_cast<double>(cellsList.size());
+    for (const GameHexCell* c : cellsList) {
+        if (double* control = ownerMilControlOn(c)) *control += each;
+    }
+}
+
+void Province::applyResourceGainFromLabor(const Project* pr) {
+    if (pr == nullptr || capitalCity == nullptr) return;
+    const int res = pr->competionSpecification;
+    if (res < 0 || res >= kParams) return;
+    resourcesConvertedFromPrevTurn[res] +=
+        pr->gatheredResources[C::PARAM_LABOR] * capitalCity->getLaborConvertCoef2Res(res);
+}
+
+double Province::getOverPopulation() const {
+    if (capitalCity == nullptr) return 0;
+    return std::max(0.0, capitalCity->cityPopLevel - capitalCity->getLivingCapacity());
+}
+
+double Province::getCapitalMilControl() const {
+    if (capitalCity == nullptr || capitalCity->baseCell == nullptr) return 0;
+    const GameHexCell* cityCell = capitalCity->baseCell;
+    double sum = 0;
+    if (const double* c = ownerMilControlOn(cityCell)) sum += *c;
+    for (const GameHexCell* nb : cityCell->neighBours) {
+        if (nb->ownerProv != this) continue;
+        if (const double* c = ownerMilControlOn(nb)) sum += *c;
+    }
+    return sum;
+}
+
+bool Province::isCapital() const {
+    return ownerCountry != nullptr && !ownerCountry->provsList.empty() && ownerCountry->provsList[0] == this;
+}
+
+bool Province::hasProject(int projAction, const GameHexCell* cl) const {
+    const GameHexMap* model = GameHexMap::map;
+    return model != nullptr && model->getProjectOfProperties(nullptr, this, projAction, cl) != nullptr;
+}
+
+Idea* Province::findVictoriousIdea() const {
+    for (std::size_t k = 1; k < ideas.size(); ++k) {
+        if (ideas[k]->percentageSupporters > 0.5) return ideas[k].get();
+    }
+    return nullptr;
+}
+
+Idea* Province::findIdea(int idTp, const Country* idCnt) const {
+    for (const auto& id : ideas) {
+        if (id->ideaType == idTp && id->ideaCountry == idCnt) return id.get();
+    }
+    return nullptr;
+}
+
+void Province::try2CreateIdea(int idTp, Country* idCnt, Country* supporterCountry) {
+    Idea* id = findIdea(idTp, idCnt);
+    if (id == nullptr) {
+        ideas.push_back(std::make_unique<Idea>(idTp, idCnt));
+        id = ideas.back().get();
+    }
+    id->addSupporterCountry(supporterCountry);
+}
+
+void Province::stopIdeaSupportByCountry(int idTp, const Country* idCnt, const Country* supporterCountry) {
+    if (Idea* id = findIdea(idTp, idCnt)) id->removeSupporterCountry(supporterCountry);
+}
+
+void Province::convertIdeaSupporters2NewIdea(Idea* id, int idTp, Country* idCnt) {
+    if (id == nullptr || id->ideaType == idTp) return;
+    const std::vector<Country*> supporters = id->supportingCountries;
+    const double share = id->percentageSupporters;
+    id->percentageSupporters = 0;
+    for (const Country* s : supporters) stopIdeaSupportByCountry(id->ideaType, id->ideaCountry, s);
+    for (Country* s : supporters) try2CreateIdea(idTp, idCnt, s);
+    Idea* target = findIdea(idTp, idCnt);
+    if (target == nullptr) {
+        // Without supporters no idea was made; make it anyway so the shares still sum to 1.
+        ideas.push_back(std::make_unique<Idea>(idTp, idCnt));
+        target = ideas.back().get();
+    }
+    target->percentageSupporters += share;
+}
+
+void Province::removeCell(GameHexCell* cl) {
+    const auto it = std::find(cellsList.begin(), cellsList.end(), cl);
+    if (it == cellsList.end()) return;
+    cellsList.erase(it);
+    cl->ownerProv = nullptr;
+}
+
+void Province::updateCellsConnectivity(GameHexCell* /*cl*/) {
+    // Nothing depends on a province's cells being connected.
+}
+
+std::string Province::toString() const {
+    return "Province " + std::to_string(arId);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ingame/Idea.h"
+#include "ingame/ResourceVector.h"
+#include "ingame/Rux3Consts.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CellBuilding;
+class Country;
+class GameHexCell;
+class Project;
+
+// A city with its territory: it gathers the best yields of its cells, feeds its people, funds its
+// projects, and may suffer famine and crowding.
+class Province {
+public:
+    Province();
+
+    void gatherResources();
+    void spendGatheredResources();
+    void giveTribute2Array(ResourceVector& tribute2Metro);
+    void handleIdeas();
+    void plan2SpendResources4Project(const Project* pr);
+    void spendResources4Project(Project* pr);
+    void handleDisasters();
+    void spreadMilPower2Cells(double milPowerSpread);
+    void applyResourceGainFromLabor(const Project* pr);
+
+    double getOverPopulation() const;
+    double getCapitalMilControl() const;
+    bool isCapital() const;
+    bool hasProject(int projAction, const GameHexCell* cl = nullptr) const;
+    Idea* findVictoriousIdea() const;
+    void try2CreateIdea(int idTp, Country* idCnt, Country* supporterCountry);
+    void stopIdeaSupportByCountry(int idTp, const Country* idCnt, const Country* supporterCountry);
+    void convertIdeaSupporters2NewIdea(Idea* id, int idTp, Country* idCnt);
+    void removeCell(GameHexCell* cl);
+    void updateCellsConnectivity(GameHexCell* cl);
+    std::string toString() const;
+
+    // The idea of that kind naming that country, or null.
+    Idea* findIdea(int idTp, const Country* idCnt) const;
+
+    int arId = 0;
+    std::vector<GameHexCell*> cellsList;
+    Country* ownerCountry = nullptr;
+    CellBuilding* capitalCity = nullptr;
+
+    ResourceVector resourcesFromTerritory{};
+    ResourceVector resourcesAfterCapitalBuildings{};
+    ResourceVector resourcesAfterLastTurnConversion{};
+    ResourceVector resourcesAfterTributeReceiving{};
+    ResourceVector resourcesGivenAsTribute{};
+    ResourceVector resourcesAfterGivingTribute{};
+    ResourceVector resourcesTotalGathered{};
+    ResourceVector resourcesBeforeProjectsStart{};
+    ResourceVector resources2Spend2Projects{};
+    ResourceVector resourcesDenominators4Projects{};
+    ResourceVector resourcesConvertedFromPrevTurn{};
+    ResourceVector resourcesReceivedAsTribute{};
+    std::array<double, Rux3Consts::CONST_NUM_DISASTERS> disasterPoints{};
+    // ideas[0] is always the idea of kind none without a country.
+    std::vector<std::unique_ptr<Idea>> ideas;
+
+private:
+    double* ownerMilControlOn(const GameHexCell* cl) const;
+};

@@ -1,0 +1,472 @@
+#include "ingame/core/GameHexMap.h"
+
+#include "Numbers.h"
+#include "ResultEvent.h"
+#include "ingame/InterfaceReceiver.h"
+#include "ingame/core/MapViewReceiver.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+using C = Rux3Consts;
+
+bool isLandCell(const GameHexCell* cl) {
+    return cl->hexLandScape != nullptr && cl->hexLandScape->isLand;
+}
+
+// Land that provinces may take: fresh lakes stay out.
+bool isUsableLand(const GameHexCell* cl) {
+    return isLandCell(cl) && cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
+}
+
+}  // namespace
+
+GameHexMap::GameHexMap(GeneratedHexMap* mp) : landScapeMap(mp) {
+    map = this;
+    updateSides();
+}
+
+GameHexMap::~GameHexMap() {
+    if (map == this) map = nullptr;
+}
+
+std::string GameHexMap::generateName() {
+    return nameSource ? nameSource() : std::string();
+}
+
+bool GameHexMap::experimentalMode() {
+    return experimentalModeSource && experimentalModeSource();
+}
+
+void GameHexMap::updateSides() {
+    if (landScapeMap == nullptr) return;
+    const int newW = landScapeMap->dim_i > 0 && landScapeMap->dim_j > 0 ? landScapeMap->dim_i : 0;
+    const int newH = newW > 0 ? landScapeMap->dim_j : 0;
+    if (newW == dim_i && newH == dim_j) return;
+    dim_i = newW;
+    dim_j = newH;
+
+    for (GameHexCell* c : linearCells) {
+        c->reset();
+        c->neighBours.clear();
+        c->flows.clear();
+    }
+    linearCells.clear();
+    retiredFlows = std::move(interFlows);
+    interFlows.clear();
+    retiredCells.clear();
+
+    cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
+    linearCells.reserve(static_cast<std::size_t>(dim_i) * dim_j);
+    for (int i = 0; i < dim_i; ++i) {
+        auto& column = cells[i];
+        for (int j = 0; j < dim_j; ++j) {
+            if (j >= static_cast<int>(column.size())) {
+                column.push_back(std::make_unique<GameHexCell>());
+                column.back()->setCoords(i, j);
+            }
+            GameHexCell* c = column[j].get();
+            c->linearArId = j + i * dim_j;
+            linearCells.push_back(c);
+        }
+    }
+    for (auto& column : cells) {
+        const std::size_t keep = column.size() < static_cast<std::size_t>(dim_j) ? column.size() : dim_j;
+        for (std::size_t j = keep; j < column.size(); ++j) retiredCells.push_back(std::move(column[j]));
+        column.resize(keep);
+    }
+    for (std::size_t i = dim_i; i < cells.size(); ++i) {
+        for (auto& c : cells[i]) retiredCells.push_back(std::move(c));
+    }
+    cells.resize(dim_i);
+
+    const std::size_t n = linearCells.size();
+    cellsVisibilitiesByCountries.assign(n, {});
+    cellsMilControlByCountries.assign(n, {});
+    cellsPropagandaByCountries.assign(n, {});
+
+    for (int i = 0; i < dim_i; ++i) {
+        for (int j = 0; j < dim_j; ++j) {
+            GameHexCell* c = cells[i][j].get();
+            c->neighBours.clear();
+            c->flows.clear();
+            for (const HexOffset& d : neighCoords[j % 2]) {
+                const int nj = j + d.y;
+                if (nj < 0 || nj >= dim_j) continue;
+                GameHexCell* nb = cells[(i + d.x + dim_i) % dim_i][nj].get();
+                c->neighBours.push_back(nb);
+                if (InterCellsFlow* shared = nb->findFlow2Cell(c)) {
+                    c->flows.push_back(shared);
+                } else {
+                    interFlows.push_back(std::make_unique<InterCellsFlow>(c, nb));
+                    c->flows.push_back(interFlows.back().get());
+                }
+            }
+        }
+    }
+}
+
+GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {
+    if (dim_i <= 0 || ay < 0 || ay >= dim_j) return nullptr;
+    return cells[numbers::floorMod(ax, dim_i)][ay].get();
+}
+
+void GameHexMap::clearPrevGameData() {
+    for (GameHexCell* c : linearCells) {
+        c->releaseRetiredBuildings();
+        c->reset();
+    }
+    // What the previous game left behind goes now; this game's records wait for the next set-up.
+    retiredCountries.clear();
+    retiredProvinces.clear();
+    retiredProjects.clear();
+    for (auto& p : projects) retiredProjects.push_back(std::move(p));
+    for (auto& p : provinces) retiredProvinces.push_back(std::move(p));
+    for (auto& c : countries) retiredCountries.push_back(std::move(c));
+    projects.clear();
+    provinces.clear();
+    countries.clear();
+    for (auto& row : cellsVisibilitiesByCountries) row.clear();
+    for (auto& row : cellsMilControlByCountries) row.clear();
+    for (auto& row : cellsPropagandaByCountries) row.clear();
+}
+
+void GameHexMap::initGame(int numAIs) {
+    clearPrevGameData();
+    if (landScapeMap != nullptr) {
+        const auto& props = landScapeMap->cellsProps;
+        for (int i = 0; i < dim_i && i < static_cast<int>(props.size()); ++i) {
+            for (int j = 0; j < dim_j && j < static_cast<int>(props[i].size()); ++j) {
+                cells[i][j]->initPropertiesFromGenerated(props[i][j].get());
+            }
+        }
+    }
+    currentTurn = 0;
+    seedCountries(numAIs + 1);
+    if (experimentalMode()) growCountriesCompletely();
+}
+
+void GameHexMap::seedCountries(int /*numPlayers*/) {
+    // Seating the countries on the land masses arrives with the territory rules.
+}
+
+void GameHexMap::growCountriesCompletely() {
+    // Sharing out all reachable land arrives with the flow model.
+}
+
+void GameHexMap::testFlowsModel() {
+    // The flow of military control arrives with the flow model.
+}
+
+void GameHexMap::makeAMove(bool needsRepeats) {
+    if (experimentalMode()) {
+        testFlowsModel();
+        ++currentTurn;
+        if (auto* ui = InterfaceReceiver::ruxInterface) ui->showCurrentTurn(currentTurn);
+        return;
+    }
+    makeClassicMove(needsRepeats);
+}
+
+void GameHexMap::makeClassicMove(bool needsRepeats) {
+    // The move reads the player's country; without one there is no game to move.
+    if (countries.empty()) return;
+    need2StopMoving = !needsRepeats;
+    prepareCountries();
+    moveCountries();
+    moveCountriesPart2();
+    planBringingResources2Projects();
+    bringResources2Projects();
+    handleCountriesDisasters();
+    showPlayerYeldsOnTabs();
+    completeProjects();
+    visualizeActiveProjects();
+    ++currentTurn;
+    showTurnAndYelds();
+    clearBattles();
+    stepArmiesAndFormBattles();
+    evaluateBattles();
+    redrawArmies();
+    removeBeatenArmies();
+    captureCellsBelowArmies();
+    redrawArmyRoutes();
+    normalizeInfluencesInCities();
+    handleVictoriousIdeas();
+    purgeEndedProjects();
+    dispatchEvent(ResultEvent("MoveMade", 0, 0));
+}
+
+// Countries founded during a step are visited by the same step: walks go by index.
+void GameHexMap::prepareCountries() {
+    for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->prepare4NewTurn();
+}
+
+void GameHexMap::moveCountries() {
+    for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->makeAMove();
+}
+
+void GameHexMap::moveCountriesPart2() {
+    for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->makeAMovePart2();
+}
+
+void GameHexMap::handleCountriesDisasters() {
+    for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->handleDisasters();
+}
+
+void GameHexMap::showPlayerYeldsOnTabs() {
+    if (auto* ui = InterfaceReceiver::ruxInterface) ui->showYeldsOnTabs(countries[0]->totalCountryYeld);
+}
+
+void GameHexMap::completeProjects() {
+    // Completions may append projects (a repeat, a new province's); they are visited too.
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        Project* pr = projects[k].get();
+        if (!pr->isActive) continue;
+        if (pr->isPerpetual) {
+            handlePerpetualProject(pr);
+        } else if (pr->checkCompletion()) {
+            fixProjectCompletion(pr, true, false);
+        }
+    }
+}
+
+void GameHexMap::visualizeActiveProjects() {
+    auto* view = MapViewReceiver::map;
+    if (view == nullptr) return;
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        if (projects[k]->isActive) view->visualizeProject(projects[k].get());
+    }
+}
+
+void GameHexMap::showTurnAndYelds() {
+    auto* ui = InterfaceReceiver::ruxInterface;
+    if (ui == nullptr) return;
+    if (countries[0]->isActive) {
+        ui->updateYelds();
+    } else {
+        ui->hideYelds();
+    }
+    ui->showCurrentTurn(currentTurn);
+}
+
+void GameHexMap::clearBattles() {
+    // Battles arrive with the armies.
+}
+
+void GameHexMap::stepArmiesAndFormBattles() {
+    // Armies arrive with their own rules.
+}
+
+void GameHexMap::evaluateBattles() {
+    // Battles arrive with the armies.
+}
+
+void GameHexMap::redrawArmies() {
+    // Armies arrive with their own rules; each is then redrawn here, active or not.
+}
+
+void GameHexMap::removeBeatenArmies() {
+    // Armies arrive with their own rules.
+}
+
+void GameHexMap::captureCellsBelowArmies() {
+    // Armies arrive with their own rules.
+}
+
+void GameHexMap::redrawArmyRoutes() {
+    if (auto* view = MapViewReceiver::map) view->updateStrategyView(2);
+}
+
+void GameHexMap::normalizeInfluencesInCities() {
+    // Scaling propaganda to the cities arrives with the politics rules.
+}
+
+void GameHexMap::handleVictoriousIdeas() {
+    // Victorious ideas arrive with the politics rules.
+}
+
+void GameHexMap::purgeEndedProjects() {
+    if (currentTurn % 10 != 0) return;
+    for (std::size_t k = projects.size(); k-- > 0;) {
+        if (projects[k]->isActive) continue;
+        retiredProjects.push_back(std::move(projects[k]));
+        projects.erase(projects.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+void GameHexMap::planBringingResources2Projects() {
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        const Project* pr = projects[k].get();
+        if (!pr->isActive) continue;
+        if (pr->isCountryLevel) {
+            if (pr->countryOwner == nullptr) continue;
+            for (Province* p : pr->countryOwner->provsList) p->plan2SpendResources4Project(pr);
+        } else if (pr->provOwner != nullptr) {
+            pr->provOwner->plan2SpendResources4Project(pr);
+        }
+    }
+}
+
+void GameHexMap::bringResources2Projects() {
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        Project* pr = projects[k].get();
+        if (!pr->isActive) continue;
+        if (pr->isCountryLevel) {
+            if (pr->countryOwner == nullptr) continue;
+            for (Province* p : pr->countryOwner->provsList) p->spendResources4Project(pr);
+        } else if (pr->provOwner != nullptr) {
+            pr->provOwner->spendResources4Project(pr);
+        }
+    }
+}
+
+Project* GameHexMap::getProjectOfProperties(const Country* country, const Province* prov, int projAction,
+                                            const GameHexCell* cl, int projScpec) const {
+    for (const auto& p : projects) {
+        const Project* pr = p.get();
+        if (!pr->isActive || pr->completionActionId != projAction) continue;
+        if (prov != nullptr) {
+            if (pr->provOwner != prov) continue;
+        } else if (pr->countryOwner != country || !pr->isCountryLevel) {
+            continue;
+        }
+        if (cl != nullptr && pr->attachedCell != cl) continue;
+        if (projScpec != -1 && pr->competionSpecification != projScpec) continue;
+        return p.get();
+    }
+    return nullptr;
+}
+
+void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRepeatProperty) {
+    if (pr == nullptr || !pr->isActive) return;
+    if (!pr->isPerpetual || overrideRepeatProperty) pr->isActive = false;
+    // The kinds' effects on success, and the withdrawal of a cancelled propaganda's support,
+    // arrive with the project effects.
+    (void)success;
+    auto* ui = InterfaceReceiver::ruxInterface;
+    if (pr->isPerpetual) {
+        pr->clearGatheredResources();
+        if (!pr->isActive && ui != nullptr) ui->updateProjectsInOpenCityIfNeeded(pr->attachedCell);
+    } else if (ui != nullptr) {
+        ui->updateProjectsInOpenCityIfNeeded(pr->attachedCell);
+    }
+    // The repeat of a repeatable project arrives with the project effects.
+    if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
+    // Stopping timed moves when the player has nothing further to do arrives with the planner.
+}
+
+void GameHexMap::handlePerpetualProject(Project* /*pr*/) {
+    // The per-move effects of perpetual projects arrive with the project effects.
+}
+
+Country* GameHexMap::createNewCountry() {
+    auto cnt = std::make_unique<Country>();
+    cnt->arId = static_cast<int>(countries.size());
+    countries.push_back(std::move(cnt));
+    for (auto& row : cellsVisibilitiesByCountries) row.push_back(0);
+    for (auto& row : cellsPropagandaByCountries) row.push_back(0);
+    for (auto& row : cellsMilControlByCountries) row.push_back(0);
+    return countries.back().get();
+}
+
+Province* GameHexMap::createProvWithCenter(GameHexCell* cl, Country* futureCountryOwner) {
+    if (cl == nullptr || futureCountryOwner == nullptr) return nullptr;
+    auto owned = std::make_unique<Province>();
+    Province* prov = owned.get();
+    prov->arId = static_cast<int>(provinces.size());
+    provinces.push_back(std::move(owned));
+    giveProv2Country(prov, futureCountryOwner);
+    attachCell2Province(cl, prov);
+    cl->clearBuildings();
+
+    auto city = std::make_unique<CellBuilding>();
+    city->setCity(true, generateName());
+    if (futureCountryOwner->provsList.size() == 1) city->createBuilding(C::BUILD_CAPITOL);
+    city->createBuilding(C::BUILD_CITYHALL);
+    city->baseCell = cl;
+    cl->building = std::move(city);
+    prov->capitalCity = cl->building.get();
+
+    if (auto* view = MapViewReceiver::map) view->addCityPlank(cl);
+    startProvinceProjects(cl, prov);
+    return prov;
+}
+
+void GameHexMap::startProvinceProjects(GameHexCell* /*cl*/, Province* /*prov*/) {
+    // The city's growth and military-control projects arrive with the projects.
+}
+
+void GameHexMap::giveProv2Country(Province* prv, Country* cnt) {
+    if (prv == nullptr || cnt == nullptr) return;
+    prv->ownerCountry = cnt;
+    cnt->provsList.push_back(prv);
+}
+
+void GameHexMap::addAdjacentCells2ProvAroundCell(GameHexCell* cl0, Province* prv, bool canBNeutral,
+                                                 const Country* alternateCountryOwner) {
+    if (cl0 == nullptr || prv == nullptr) return;
+    for (GameHexCell* nb : cl0->neighBours) {
+        if (!isUsableLand(nb) || nb->ownerProv == prv) continue;
+        if (nb->ownerProv == nullptr) {
+            if (canBNeutral) attachCell2Province(nb, prv);
+        } else if (alternateCountryOwner != nullptr && nb->ownerProv->ownerCountry == alternateCountryOwner) {
+            attachCell2Province(nb, prv);
+        }
+    }
+}
+
+void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
+    if (cl == nullptr || prov == nullptr) return;
+    if (cl->ownerProv != nullptr) cl->ownerProv->removeCell(cl);
+    cl->ownerProv = prov;
+    prov->cellsList.push_back(cl);
+    cl->updateYelds();
+    // Plans on a cell that changes hands are void, whoever made them.
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        Project* pr = projects[k].get();
+        if (!pr->isActive || pr->attachedCell != cl) continue;
+        const int kind = pr->completionActionId;
+        if (kind == C::PROJ_EXPANSION || kind == C::PROJ_BUILDING || kind == C::PROJ_CITYBUILD) {
+            fixProjectCompletion(pr, false);
+        }
+    }
+    giveCountryVisibilityAroundCell(prov->ownerCountry, cl);
+}
+
+void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {
+    if (con == nullptr || cl == nullptr) return;
+    const auto see = [&](const GameHexCell* c) {
+        auto& row = cellsVisibilitiesByCountries[c->linearArId];
+        if (con->arId >= 0 && con->arId < static_cast<int>(row.size())) row[con->arId] = 1;
+    };
+    see(cl);
+    const bool land0 = isLandCell(cl);
+    for (const GameHexCell* nb : cl->neighBours) {
+        see(nb);
+        const bool land1 = isLandCell(nb);
+        for (const GameHexCell* far : nb->neighBours) {
+            const bool land2 = isLandCell(far);
+            if (land2 != land0 && land2 != land1) see(far);
+        }
+    }
+}
+
+void GameHexMap::updateCellsVisibilityForCountry(const Country* cnt) {
+    if (cnt == nullptr) return;
+    const auto see = [&](const GameHexCell* c) {
+        auto& row = cellsVisibilitiesByCountries[c->linearArId];
+        if (cnt->arId >= 0 && cnt->arId < static_cast<int>(row.size())) row[cnt->arId] = 1;
+    };
+    for (const Province* p : cnt->provsList) {
+        for (const GameHexCell* c : p->cellsList) {
+            see(c);
+            for (const GameHexCell* nb : c->neighBours) see(nb);
+        }
+    }
+}
+
+void GameHexMap::declineCity(CellBuilding* city) {
+    if (city != nullptr) city->cityPopLevel -= 1;
+}

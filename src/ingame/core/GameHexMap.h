@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ingame/Country.h"
+#include "ingame/GameHexCell.h"
+#include "ingame/InterCellsFlow.h"
+#include "ingame/Project.h"
+#include "ingame/Province.h"
+#include "ingame/core/GeneratedHexMap.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The one game model: the grid of game cells over the generated world, every country, province
+// and project of the running game, the per-cell tables by country and the move counter.
+// It dispatches "MoveMade" at the end of each classic move.
+class GameHexMap : public platform::EventDispatcher {
+public:
+    // Installs itself as the one model and sizes the grid to the generator's size.
+    explicit GameHexMap(GeneratedHexMap* mp);
+    ~GameHexMap() override;
+    GameHexMap(const GameHexMap&) = delete;
+    GameHexMap& operator=(const GameHexMap&) = delete;
+
+    void updateSides();
+    void initGame(int numAIs);
+    void makeAMove(bool needsRepeats = false);
+    // Columns wrap, rows do not; null outside the rows or without a grid.
+    GameHexCell* getCellAt(int ax, int ay) const;
+
+    // Countries, provinces, cells changing owner, sight.
+    Country* createNewCountry();
+    Province* createProvWithCenter(GameHexCell* cl, Country* futureCountryOwner);
+    void giveProv2Country(Province* prv, Country* cnt);
+    void addAdjacentCells2ProvAroundCell(GameHexCell* cl0, Province* prv, bool canBNeutral = true,
+                                         const Country* alternateCountryOwner = nullptr);
+    void attachCell2Province(GameHexCell* cl, Province* prov);
+    void giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl);
+    void updateCellsVisibilityForCountry(const Country* cnt);
+    void declineCity(CellBuilding* city);
+
+    // The resource flow into projects: weights first, then the shares.
+    void planBringingResources2Projects();
+    void bringResources2Projects();
+    Project* getProjectOfProperties(const Country* country, const Province* prov, int projAction,
+                                    const GameHexCell* cl = nullptr, int projScpec = -1) const;
+    // Ends a project. The kinds' effects and the repeat arrive with the project effects.
+    void fixProjectCompletion(Project* pr, bool success = true, bool overrideRepeatProperty = false);
+    // A perpetual project's use of this move's gatherings.
+    void handlePerpetualProject(Project* pr);
+
+    // A name from the name generator, or "" while none is installed.
+    static std::string generateName();
+
+    static inline GameHexMap* map = nullptr;
+    // The game page installs the name generator here.
+    static inline std::function<std::string()> nameSource;
+    // The mode flag of the app, read at each move and set-up; unset means the classic mode.
+    static inline std::function<bool()> experimentalModeSource;
+
+    static constexpr auto& Neighbours4EvenHorizontals = GeneratedHexMap::Neighbours4EvenHorizontals;
+    static constexpr auto& Neighbours4OddHorizontals = GeneratedHexMap::Neighbours4OddHorizontals;
+    static constexpr auto& neighCoords = GeneratedHexMap::neighCoords;
+
+    int dim_i = 0;
+    int dim_j = 0;
+    // [column][row]; a cell keeps its address for as long as its position exists.
+    std::vector<std::vector<std::unique_ptr<GameHexCell>>> cells;
+    // Column by column: linearCells[row + column * dim_j].
+    std::vector<GameHexCell*> linearCells;
+    std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
+    // [linearArId][country arId].
+    std::vector<std::vector<int>> cellsVisibilitiesByCountries;
+    std::vector<std::vector<double>> cellsMilControlByCountries;
+    std::vector<std::vector<double>> cellsPropagandaByCountries;
+    std::vector<std::unique_ptr<Country>> countries;
+    std::vector<std::unique_ptr<Province>> provinces;
+    std::vector<std::unique_ptr<Project>> projects;
+    int currentTurn = 0;
+    bool need2StopMoving = false;
+
+private:
+    static bool experimentalMode();
+    void clearPrevGameData();
+    void seedCountries(int numPlayers);
+    void startProvinceProjects(GameHexCell* cl, Province* prov);
+
+    // The classic move, one call per step.
+    void makeClassicMove(bool needsRepeats);
+    void prepareCountries();
+    void moveCountries();
+    void moveCountriesPart2();
+    void handleCountriesDisasters();
+    void showPlayerYeldsOnTabs();
+    void completeProjects();
+    void visualizeActiveProjects();
+    void showTurnAndYelds();
+    void clearBattles();
+    void stepArmiesAndFormBattles();
+    void evaluateBattles();
+    void redrawArmies();
+    void removeBeatenArmies();
+    void captureCellsBelowArmies();
+    void redrawArmyRoutes();
+    void normalizeInfluencesInCities();
+    void handleVictoriousIdeas();
+    void purgeEndedProjects();
+
+    // The experimental move's flow of military control, and the set-up that shares out the land.
+    void testFlowsModel();
+    void growCountriesCompletely();
+
+    GeneratedHexMap* landScapeMap;
+    // Kept until the next resize, so the view never points at a freed cell or edge.
+    std::vector<std::unique_ptr<GameHexCell>> retiredCells;
+    std::vector<std::unique_ptr<InterCellsFlow>> retiredFlows;
+    // Kept until the next game is set up.
+    std::vector<std::unique_ptr<Country>> retiredCountries;
+    std::vector<std::unique_ptr<Province>> retiredProvinces;
+    std::vector<std::unique_ptr<Project>> retiredProjects;
+};

@@ -1,0 +1,109 @@
+#include "ingame/CellBuilding.h"
+
+#include "ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = Rux3Consts;
+
+TEST(CityBuilding, LevelScalesAdditionsAndFactors) {
+    const struct {
+        int type;
+        int level;
+        int resource;
+        double add;
+        double factor;
+    } cases[] = {
+        {C::BUILD_CAPITOL, 1, C::PARAM_SOFTPOWER, 1, 1},   {C::BUILD_CITYHALL, 1, C::PARAM_FOOD, 2, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_LABOR, 1, 1},      {C::BUILD_CITYHALL, 1, C::PARAM_SENTRY, 2, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_RULE, 1, 1},       {C::BUILD_CITYHALL, 1, C::PARAM_MILPOWER, 1, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_WEALTH, 0, 1},     {C::BUILD_GRANARY, 3, C::PARAM_FOOD, 0, 1.3},
+        {C::BUILD_TEMPLE, 2, C::PARAM_SOFTPOWER, 2, 1},    {C::BUILD_BARRACKS, 2, C::PARAM_RULE, 4, 1},
+        {C::BUILD_BARRACKS, 2, C::PARAM_MILPOWER, 0, 1.2}, {C::BUILD_HOUSING, 3, C::PARAM_FOOD, 0, 1},
+        {C::BUILD_FORGE, 1, C::PARAM_LABOR, 0, 1.1},       {C::BUILD_DIPLOACADEMY, 2, C::PARAM_SOFTPOWER, 0, 1.2},
+        {C::BUILD_SCOUTSCHOOL, 4, C::PARAM_SENTRY, 0, 1.4},
+    };
+    for (const auto& c : cases) {
+        CityBuilding b;
+        b.setBuildingType(c.type);
+        b.setBuildingLevel(c.level);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " level " << c.level << " res " << c.resource);
+        EXPECT_DOUBLE_EQ(b.absYeld[c.resource], c.add);
+        EXPECT_DOUBLE_EQ(b.relYeld[c.resource], c.factor);
+        // The one-level values stay as the base for the next level change.
+        b.setBuildingLevel(1);
+        EXPECT_DOUBLE_EQ(b.absYeld[c.resource], c.add / c.level);
+    }
+}
+
+TEST(CellBuilding, BuildingTwiceRaisesTheLevelAndHousingTheCapacity) {
+    CellBuilding city;
+    city.setCity(true, "Orla");
+    EXPECT_EQ(city.cityPopLevel, 1);
+    EXPECT_DOUBLE_EQ(city.getLivingCapacity(), 2);
+    EXPECT_EQ(city.getBuildingLevel(C::BUILD_HOUSING), 0);
+    EXPECT_DOUBLE_EQ(city.getBuildingsModfier(C::PARAM_FOOD), 1);
+    EXPECT_DOUBLE_EQ(city.getBuildingsYeld(C::PARAM_FOOD), 0);
+
+    city.createBuilding(C::BUILD_HOUSING);
+    city.createBuilding(C::BUILD_GRANARY);
+    city.createBuilding(C::BUILD_HOUSING);
+    ASSERT_EQ(city.buildings.size(), 2u);
+    EXPECT_EQ(city.buildings[0]->buildingType, C::BUILD_HOUSING);
+    EXPECT_EQ(city.getBuildingLevel(C::BUILD_HOUSING), 2);
+    EXPECT_DOUBLE_EQ(city.getLivingCapacity(), 6);
+
+    city.reset();
+    EXPECT_TRUE(city.buildings.empty());
+    EXPECT_EQ(city.cityName, "Orla");
+}
+
+TEST(CellBuilding, YieldsSumAndFactorsMultiplyOverTheCity) {
+    CellBuilding city;
+    city.setCity(true);
+    city.createBuilding(C::BUILD_CITYHALL);
+    city.createBuilding(C::BUILD_BARRACKS);
+    city.createBuilding(C::BUILD_BARRACKS);
+    city.createBuilding(C::BUILD_FORGE);
+    EXPECT_DOUBLE_EQ(city.getBuildingsYeld(C::PARAM_RULE), 1 + 4);
+    EXPECT_DOUBLE_EQ(city.getBuildingsModfier(C::PARAM_MILPOWER), 1.2);
+    EXPECT_DOUBLE_EQ(city.getBuildingsModfier(C::PARAM_LABOR), 1.1);
+    // Codes outside the resource vector are neutral, not a read past its end.
+    EXPECT_DOUBLE_EQ(city.getBuildingsYeld(11), 0);
+    EXPECT_DOUBLE_EQ(city.getBuildingsModfier(-1), 1);
+}
+
+TEST(CellBuilding, LabourConversionRates) {
+    CellBuilding city;
+    city.setCity(true);
+    city.createBuilding(C::BUILD_DIPLOACADEMY);
+    city.createBuilding(C::BUILD_DIPLOACADEMY);
+    EXPECT_DOUBLE_EQ(city.getLaborConvertCoef2Res(C::PARAM_SOFTPOWER), 0.3);
+    EXPECT_DOUBLE_EQ(city.getLaborConvertCoef2Res(C::PARAM_SENTRY), 0.1);
+    city.createBuilding(C::BUILD_SCOUTSCHOOL);
+    EXPECT_DOUBLE_EQ(city.getLaborConvertCoef2Res(C::PARAM_SENTRY), 0.2);
+    EXPECT_DOUBLE_EQ(city.getLaborConvertCoef2Res(C::PARAM_RULE), 0.1);
+    EXPECT_DOUBLE_EQ(city.getLaborConvertCoef2Res(C::PARAM_FOOD), 0);
+}
+
+TEST(CellBuilding, NewCitiesGetTheCityHallAndTheFirstOneTheCapitol) {
+    ModelWorld w(10, 8);
+    w.start();
+    Country* cnt = w.country();
+    Province* first = w.province(cnt, 2, 2);
+    Province* second = w.province(cnt, 7, 5);
+    const CellBuilding* capital = first->capitalCity;
+    ASSERT_NE(capital, nullptr);
+    EXPECT_TRUE(capital->isCity);
+    EXPECT_EQ(capital->cityPopLevel, 1);
+    EXPECT_EQ(capital->getBuildingLevel(C::BUILD_CITYHALL), 1);
+    EXPECT_EQ(capital->getBuildingLevel(C::BUILD_CAPITOL), 1);
+    EXPECT_DOUBLE_EQ(capital->getLivingCapacity(), 2);
+    EXPECT_EQ(capital->baseCell, w.cell(2, 2));
+    EXPECT_EQ(second->capitalCity->getBuildingLevel(C::BUILD_CITYHALL), 1);
+    EXPECT_EQ(second->capitalCity->getBuildingLevel(C::BUILD_CAPITOL), 0);
+}
+
+}  // namespace
