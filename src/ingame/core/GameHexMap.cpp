@@ -133,7 +133,7 @@ void GameHexMap::clearPrevGameData() {
     for (auto& row : cellsPropagandaByCountries) row.clear();
 }
 
-void GameHexMap::initGame(int numAIs) {
+bool GameHexMap::initGame(int numAIs) {
     clearPrevGameData();
     if (landScapeMap != nullptr) {
         const auto& props = landScapeMap->cellsProps;
@@ -145,11 +145,10 @@ void GameHexMap::initGame(int numAIs) {
     }
     currentTurn = 0;
     seedCountries(numAIs + 1);
+    // Without the player's country there is no game; the caller makes another world.
+    if (countries.empty()) return false;
     if (experimentalMode()) growCountriesCompletely();
-}
-
-void GameHexMap::seedCountries(int /*numPlayers*/) {
-    // Seating the countries on the land masses arrives with the territory rules.
+    return true;
 }
 
 void GameHexMap::growCountriesCompletely() {
@@ -342,9 +341,7 @@ Project* GameHexMap::getProjectOfProperties(const Country* country, const Provin
 void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRepeatProperty) {
     if (pr == nullptr || !pr->isActive) return;
     if (!pr->isPerpetual || overrideRepeatProperty) pr->isActive = false;
-    // The kinds' effects on success, and the withdrawal of a cancelled propaganda's support,
-    // arrive with the project effects.
-    (void)success;
+    applyProjectOutcome(pr, success);
     auto* ui = InterfaceReceiver::ruxInterface;
     if (pr->isPerpetual) {
         pr->clearGatheredResources();
@@ -352,13 +349,9 @@ void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRe
     } else if (ui != nullptr) {
         ui->updateProjectsInOpenCityIfNeeded(pr->attachedCell);
     }
-    // The repeat of a repeatable project arrives with the project effects.
+    if (pr->isRepeatable && !overrideRepeatProperty) repeatProject(pr);
     if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
     // Stopping timed moves when the player has nothing further to do arrives with the planner.
-}
-
-void GameHexMap::handlePerpetualProject(Project* /*pr*/) {
-    // The per-move effects of perpetual projects arrive with the project effects.
 }
 
 Country* GameHexMap::createNewCountry() {
@@ -392,10 +385,6 @@ Province* GameHexMap::createProvWithCenter(GameHexCell* cl, Country* futureCount
     if (auto* view = MapViewReceiver::map) view->addCityPlank(cl);
     startProvinceProjects(cl, prov);
     return prov;
-}
-
-void GameHexMap::startProvinceProjects(GameHexCell* /*cl*/, Province* /*prov*/) {
-    // The city's growth and military-control projects arrive with the projects.
 }
 
 void GameHexMap::giveProv2Country(Province* prv, Country* cnt) {

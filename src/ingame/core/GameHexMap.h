@@ -4,6 +4,7 @@
 #include "ingame/GameHexCell.h"
 #include "ingame/InterCellsFlow.h"
 #include "ingame/Project.h"
+#include "ingame/ProjectStartContainer.h"
 #include "ingame/Province.h"
 #include "ingame/core/GeneratedHexMap.h"
 #include "platform/core/EventDispatcher.h"
@@ -25,7 +26,8 @@ public:
     GameHexMap& operator=(const GameHexMap&) = delete;
 
     void updateSides();
-    void initGame(int numAIs);
+    // False when not even the player's country could be seated; the game is then empty.
+    bool initGame(int numAIs);
     void makeAMove(bool needsRepeats = false);
     // Columns wrap, rows do not; null outside the rows or without a grid.
     GameHexCell* getCellAt(int ax, int ay) const;
@@ -50,6 +52,41 @@ public:
     void fixProjectCompletion(Project* pr, bool success = true, bool overrideRepeatProperty = false);
     // A perpetual project's use of this move's gatherings.
     void handlePerpetualProject(Project* pr);
+
+    // Projects: starting, pricing, repeating, lookups and cancelling.
+    Project* startProject(int cellX, int cellY, int projId, int projModId, int countryId, int provId,
+                          double coef = -1, Project* pr0 = nullptr);
+    double findCoef4Project(const Country* cnt, const Province* prov, const GameHexCell* cl, int projTypeId,
+                            int projModId = -1) const;
+    ProjectStartContainer* getRandomCell4Project(int playerId, int provId, int projActionId,
+                                                 int projSpecification = -1);
+    void repeatProject(Project* pr);
+    static ProjectStartContainer* findCheapestCont(const std::vector<ProjectStartContainer*>& ar);
+    void updateProjectsPendingResourceInProv(const Province* prov);
+    void cancelAllProjectsOfCountryInProvince(const Country* oldOwner, const Province* prov);
+    void updateProvProjects(const Province* prov, std::vector<Project*>& provProjects, int projType = -1) const;
+    void loadProjects2Array(std::vector<Project*>& ar, const Country* cnt, const Province* prov, int projType) const;
+    double getDirectionFromCountry2Project(const Project* proj) const;
+    void clearProjectsOfCountry(const Country* cnt);
+
+    // What projects do when they complete and, for perpetual ones, every move.
+    void applyMilitaryChargeFromTo(const Country* cnt, const GameHexCell* clFrom, const GameHexCell* clTo,
+                                   double milPower);
+    void growCity(CellBuilding* city, int val = 1, bool isRel = true);
+    void startIdeaSupport(Country* supporterCountry, Province* prov, int idTp, Country* idCnt);
+    void stopIdeaSupport(const Country* supporterCountry, Province* prov, int idTp, const Country* idCnt);
+
+    // Candidate cells for a country's projects, as pooled records; the receiver releases the list.
+    std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
+                                                              int subActionId = -1);
+    static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
+    bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl, int subActionId) const;
+    static void clearTempValues(const std::vector<GameHexCell*>& ar);
+
+    // Seating countries and room for cities.
+    GameHexCell* getRandomUnoccupiedLandCell2SeedCountry();
+    bool hasCitiesAtDistFromCell(const GameHexCell* cl, int d) const;
+    bool isCellAvailable4CityBuilding(const GameHexCell* cl, const Country* cnt) const;
 
     // A name from the name generator, or "" while none is installed.
     static std::string generateName();
@@ -82,6 +119,18 @@ public:
     bool need2StopMoving = false;
 
 private:
+    // Projects, searches and territory helpers.
+    bool seenBy(const Country* cnt, const GameHexCell* cl) const;
+    void applyProjectOutcome(Project* pr, bool success);
+    // The idea that a propaganda project of this sub-kind backs, and the country it names.
+    static void ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt);
+    void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int provId = -1);
+    void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void findCells2Propaganda2Country(const Country* cnt, int subActionId, std::vector<ProjectStartContainer*>& res);
+    void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
+    void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+
     static bool experimentalMode();
     void clearPrevGameData();
     void seedCountries(int numPlayers);

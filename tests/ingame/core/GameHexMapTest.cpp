@@ -173,6 +173,7 @@ TEST(GameHexMap, ClassicMoveNotifiesInItsStepOrder) {
     Country* player = w.country();
     Province* p = w.province(player, 3, 2);
     p->disasterPoints[C::DISASTER_FAMINE] = 40;
+    m.projects.clear();  // only this test's projects, not the city's own
     addProject(m, w.cell(3, 2), player);
     addProject(m, w.cell(3, 2), player, true);
 
@@ -209,6 +210,7 @@ TEST(GameHexMap, MovesWithoutReceiversStillRun) {
     Country* player = w.country();
     Province* p = w.province(player, 3, 2);
     p->disasterPoints[C::DISASTER_FAMINE] = 40;
+    w.model->projects.clear();  // only this test's project, not the city's own
     addProject(*w.model, w.cell(3, 2), player);
     int heard = 0;
     w.model->addEventListener("MoveMade", [&](const platform::Event&) { ++heard; });
@@ -243,6 +245,7 @@ TEST(GameHexMap, EndedProjectsArePurgedEveryTenthMoveKeepingOrder) {
     w.start();
     Country* cnt = w.country();
     w.province(cnt, 2, 2);
+    m.projects.clear();  // only this test's projects, not the city's own
     Project* a = addProject(m, w.cell(2, 2), cnt, true);
     Project* ended = addProject(m, w.cell(2, 2), cnt);
     Project* b = addProject(m, w.cell(2, 2), cnt, true);
