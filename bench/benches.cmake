@@ -1,1 +1,4 @@
 # One benchmark per line: game_bench(<name> <library> <sources...>).
+game_bench(worldgen game_model WorldGenBench.cpp)
+game_bench(names game_model NamesBench.cpp)
+game_bench(classic_move game_model ClassicMoveBench.cpp)

@@ -2,3 +2,4 @@
 game_tests(platform_core)
 target_sources(platform_core_tests PRIVATE platform/core/EventDispatcherTest.cpp)
 target_sources(platform_core_tests PRIVATE platform/core/RandomTest.cpp)
+target_sources(platform_core_tests PRIVATE platform/core/FractalNoiseTest.cpp)

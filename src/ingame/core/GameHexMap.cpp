@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 #include "ResultEvent.h"
+#include "ingame/CityNamesGenerator.h"
 #include "ingame/InterfaceReceiver.h"
 #include "ingame/core/MapViewReceiver.h"
 
@@ -33,7 +34,8 @@ GameHexMap::~GameHexMap() {
 }
 
 std::string GameHexMap::generateName() {
-    return nameSource ? nameSource() : std::string();
+    CityNamesGenerator* names = CityNamesGenerator::generator;
+    return names != nullptr ? names->generateName() : std::string();
 }
 
 bool GameHexMap::experimentalMode() {

@@ -88,12 +88,10 @@ public:
     bool hasCitiesAtDistFromCell(const GameHexCell* cl, int d) const;
     bool isCellAvailable4CityBuilding(const GameHexCell* cl, const Country* cnt) const;
 
-    // A name from the name generator, or "" while none is installed.
+    // A name from the name generator, or "" while there is none.
     static std::string generateName();
 
     static inline GameHexMap* map = nullptr;
-    // The game page installs the name generator here.
-    static inline std::function<std::string()> nameSource;
     // The mode flag of the app, read at each move and set-up; unset means the classic mode.
     static inline std::function<bool()> experimentalModeSource;
 

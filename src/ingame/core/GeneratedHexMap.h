@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Offset from a cell to one of its neighbours.
@@ -35,6 +36,13 @@ public:
 
     // Sets the grid size; the records are created anew only when the size changes.
     void setMapSides(int aw, int ah);
+
+    // A new world on the current grid: heights, plates, then the classification of every cell.
+    // landMassTypeId is a GENPARAM_LANDMASS_ code, waterPercent the share of water from 0 to 1.
+    void regenerateMap(int landMassTypeId, double waterPercent);
+
+    // Where river and mountain names come from; without it they stay empty.
+    std::function<std::string()> nameSource;
 
     // Makes worlds repeatable in tests; the game never calls it.
     void setSeedForTests(std::int32_t value);
@@ -69,6 +77,30 @@ private:
     double random();
     // floor(random() * n), kept below n.
     int randomIndex(int n);
+
+    static constexpr int NUM_PREDEFINED_HEIGHTS = 21;
+    static constexpr int NUM_TECTONIC_PLATES = 20;
+
+    // The fixed square-centre heights of a landmass layout; -1 leaves a centre free.
+    static std::vector<double> buildPredefinedHeights(int landMassTypeId);
+    void generateLandAndWaterAtRect(int xLeft, int yTop, int xRight, int yBottom, double waterPerc,
+                                    const std::vector<double>& predefHeights);
+    // The subdivision alone; the rectangle must already lie inside the grid.
+    void subdivideRect(int xLeft, int yTop, int xRight, int yBottom,
+                       const std::vector<double>& predefHeights);
+    // One subdivision step; answers whether it set a height that was not set.
+    bool processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight, int yBotton);
+    int getCellHeightSymmetricalTo(int xc, int yc, int xa, int ya, int xb, int yb, int xLeft, int yTop,
+                                   int xRight, int yBotton) const;
+    void defineWaterLevel(double perc, int xLeft, int yTop, int xRight, int yBotton);
+    void adjustMapWithTectonics();
+    void createCellsObjects();
+    // Land and sea, coast, rings, land masses, basins and fresh lakes.
+    void classifyLandAndSea();
+    // Lays one river downhill from (cellX, cellY) to the sea or an older river; false when none fits.
+    bool createRiverFromCellAtNew(int cellX, int cellY);
+    void createRivers();
+    std::string drawName();
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
     double waterLevel = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // Reaches the generator's private steps so tests can run them on hand-made fixtures.
 struct GeneratedHexMapPeer {
@@ -13,4 +14,34 @@ struct GeneratedHexMapPeer {
     static std::int32_t drawSeed(const std::function<double()>& uniform) {
         return GeneratedHexMap::drawSeed(uniform);
     }
+    static std::vector<double> presets(int type) { return GeneratedHexMap::buildPredefinedHeights(type); }
+    static void subdivide(GeneratedHexMap& m, const std::vector<double>& presets) {
+        m.subdivideRect(0, 0, m.dim_i - 1, m.dim_j - 1, presets);
+    }
+    static void landAndWater(GeneratedHexMap& m, int xl, int yt, int xr, int yb, double perc,
+                             const std::vector<double>& presets) {
+        m.generateLandAndWaterAtRect(xl, yt, xr, yb, perc, presets);
+    }
+    static void processSquare(GeneratedHexMap& m, int x0, int y0, int x1, int y1) {
+        m.processSquare(x0, y0, x1, y1, 0, 0, m.dim_i - 1, m.dim_j - 1);
+    }
+    static int mirrored(const GeneratedHexMap& m, int xc, int yc, int xa, int ya, int xb, int yb, int xl,
+                        int yt, int xr, int yb2) {
+        return m.getCellHeightSymmetricalTo(xc, yc, xa, ya, xb, yb, xl, yt, xr, yb2);
+    }
+    static void waterLevelOver(GeneratedHexMap& m, double perc) {
+        m.defineWaterLevel(perc, 0, 0, m.dim_i - 1, m.dim_j - 1);
+    }
+    static double waterLevel(const GeneratedHexMap& m) { return m.waterLevel; }
+    static double waterLevelStep(const GeneratedHexMap& m) { return m.waterLevelStep; }
+    static int presetCursor(const GeneratedHexMap& m) { return m.predefinedHeightsId; }
+    static void setPresetCursor(GeneratedHexMap& m, const std::vector<double>& presets) {
+        m.predefinedHeights = presets;
+        m.predefinedHeightsId = 0;
+    }
+    static void tectonics(GeneratedHexMap& m) { m.adjustMapWithTectonics(); }
+    static void classify(GeneratedHexMap& m) { m.createCellsObjects(); }
+    static void classifyLandAndSea(GeneratedHexMap& m) { m.classifyLandAndSea(); }
+    static void createRivers(GeneratedHexMap& m) { m.createRivers(); }
+    static bool river(GeneratedHexMap& m, int x, int y) { return m.createRiverFromCellAtNew(x, y); }
 };

@@ -1,0 +1,63 @@
+#include "Routines.h"
+#include "ingame/Rux3Consts.h"
+#include "ingame/core/GameHexMap.h"
+#include "ingame/core/GeneratedHexMap.h"
+#include "platform/core/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A generated world with the countries placed directly, each city at least 5 cells from the others,
+// until seating on the land masses does it.
+struct Session {
+    GeneratedHexMap gen{0, 0};
+    std::unique_ptr<GameHexMap> model;
+
+    Session(int side, int numCountries) {
+        platform::Random::seed(7);
+        gen.setMapSides(side, side);
+        gen.setSeedForTests(4242);
+        gen.regenerateMap(Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
+        model = std::make_unique<GameHexMap>(&gen);
+        model->initGame(numCountries - 1);
+        std::vector<const GameHexCell*> cities;
+        for (const GeneratedCellProperties* rec : gen.landCells) {
+            if (static_cast<int>(model->countries.size()) >= numCountries) break;
+            GameHexCell* cl = model->getCellAt(rec->coordX, rec->coordY);
+            if (cl == nullptr || cl->ownerProv != nullptr || rec->rux3LandType == Rux3Consts::LAND_FRESHLAKE) {
+                continue;
+            }
+            bool crowded = false;
+            for (const GameHexCell* c : cities) {
+                if (Routines::findAffinDistance(c->coordAffinX, c->coordAffinY, cl->coordAffinX, cl->coordAffinY) <
+                    5) {
+                    crowded = true;
+                    break;
+                }
+            }
+            if (crowded) continue;
+            model->createNewCountry()->foundNewProvinceWithCenter(cl);
+            cities.push_back(cl);
+        }
+    }
+};
+
+void BM_ClassicMove(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const int numCountries = static_cast<int>(state.range(1));
+    Session s(side, numCountries);
+    for (auto _ : state) {
+        s.model->makeAMove();
+        benchmark::DoNotOptimize(s.model->currentTurn);
+    }
+    state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " +
+                   std::to_string(s.model->countries.size()) + " countries");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClassicMove)->Args({40, 11})->Args({200, 99})->Unit(benchmark::kMicrosecond);

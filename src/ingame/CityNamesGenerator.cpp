@@ -1,0 +1,199 @@
+#include "ingame/CityNamesGenerator.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "platform/core/Random.h"
+
+CityNamesGenerator* CityNamesGenerator::generator = nullptr;
+
+namespace {
+
+constexpr char32_t kStart = U'1';
+constexpr char32_t kEnd = U'0';
+constexpr char32_t kInvalid = 0xFFFD;
+
+// Decodes UTF-8; a byte that does not start a well-formed sequence becomes U+FFFD.
+std::u32string decode(std::string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            c = b;
+        } else if (b >= 0xC2 && b < 0xE0) {
+            extra = 1;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b < 0xF0) {
+            extra = 2;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b < 0xF5) {
+            extra = 3;
+            c = b & 0x07;
+        } else {
+            out.push_back(kInvalid);
+            ++i;
+            continue;
+        }
+        bool ok = i + static_cast<std::size_t>(extra) < text.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const auto cont = static_cast<unsigned char>(text[i + k]);
+            if ((cont & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (cont & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not text.
+        if (ok && ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c < 0xE000))) ||
+                   (extra == 3 && (c < 0x10000 || c > 0x10FFFF))))
+            ok = false;
+        if (!ok) {
+            out.push_back(kInvalid);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+void encode(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+template <std::size_t N>
+std::vector<std::string> toStrings(const std::array<std::string_view, N>& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
+}  // namespace
+
+char32_t CityNamesGenerator::toLower(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0x0410 && c <= 0x042F) return c + 0x20;  // А..Я
+    if (c >= 0x0400 && c <= 0x040F) return c + 0x50;  // Ѐ..Џ, Ё among them
+    return c;
+}
+
+char32_t CityNamesGenerator::toUpper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0x0430 && c <= 0x044F) return c - 0x20;  // а..я
+    if (c >= 0x0450 && c <= 0x045F) return c - 0x50;  // ѐ..џ, ё among them
+    return c;
+}
+
+CityNamesGenerator::CityNamesGenerator(int gameLanguageId)
+    : CityNamesGenerator(toStrings(gameLanguageId == LANG_RU ? seedNamesRu : seedNamesEn)) {}
+
+CityNamesGenerator::CityNamesGenerator(std::vector<std::string> seedNames)
+    : seedNames_(std::move(seedNames)) {
+    generator = this;
+    train();
+}
+
+CityNamesGenerator::~CityNamesGenerator() {
+    if (generator == this) generator = nullptr;
+}
+
+int CityNamesGenerator::letterIndex(char32_t c) const {
+    for (std::size_t i = 0; i < letters_.size(); ++i)
+        if (letters_[i] == c) return static_cast<int>(i);
+    return -1;
+}
+
+void CityNamesGenerator::train() {
+    std::vector<std::u32string> lowered;
+    lowered.reserve(seedNames_.size());
+    std::u32string middle;
+    for (const std::string& name : seedNames_) {
+        std::u32string s = decode(name);
+        for (char32_t& c : s) {
+            c = toLower(c);
+            // The markers stand for the ends of a name, never for a letter of it.
+            if (c != kStart && c != kEnd && middle.find(c) == std::u32string::npos) middle.push_back(c);
+        }
+        lowered.push_back(std::move(s));
+    }
+    letters_ = kStart + middle + kEnd;
+    const std::size_t a = letters_.size();
+    markovProbs_.assign(a * a, 0);
+    markovProbs2_.assign(a * a * a, 0);
+
+    // Index by code point once per name instead of searching the alphabet per pair.
+    std::vector<int> s;
+    for (const std::u32string& name : lowered) {
+        s.clear();
+        s.push_back(0);
+        for (char32_t c : name) s.push_back(c == kEnd ? static_cast<int>(a) - 1 : letterIndex(c));
+        s.push_back(static_cast<int>(a) - 1);
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+            ++markovProbs_[s[i] * a + s[i + 1]];
+            if (i + 2 < s.size()) ++markovProbs2_[(s[i] * a + s[i + 1]) * a + s[i + 2]];
+        }
+    }
+}
+
+std::int32_t CityNamesGenerator::pairCount(int a, int b) const {
+    const int n = static_cast<int>(letters_.size());
+    if (a < 0 || b < 0 || a >= n || b >= n) return 0;
+    return markovProbs_[static_cast<std::size_t>(a) * n + b];
+}
+
+std::int32_t CityNamesGenerator::tripleCount(int a, int b, int c) const {
+    const int n = static_cast<int>(letters_.size());
+    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) return 0;
+    return markovProbs2_[(static_cast<std::size_t>(a) * n + b) * n + c];
+}
+
+int CityNamesGenerator::getLetterIdFromArray(const std::int32_t* counts, int size) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < size; ++i) sum += counts[i];
+    if (sum == 0) return -1;
+    auto k = static_cast<std::int64_t>(platform::Random::next() * static_cast<double>(sum));
+    int i = 0;
+    while (i < size - 1 && k >= counts[i]) {
+        k -= counts[i];
+        ++i;
+    }
+    return i;
+}
+
+std::string CityNamesGenerator::generateName() {
+    const int a = static_cast<int>(letters_.size());
+    const int end = a - 1;
+    std::vector<int> text{0};
+    for (;;) {
+        const std::int32_t* row =
+            text.size() == 1
+                ? &markovProbs_[0]
+                : &markovProbs2_[(static_cast<std::size_t>(text[text.size() - 2]) * a + text.back()) * a];
+        const int next = getLetterIdFromArray(row, a);
+        if (next != -1) text.push_back(next);
+        if (next == -1 || next == end) break;
+    }
+    std::string name;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == 0 || text[i] == end) continue;
+        const char32_t before = letters_[text[i - 1]];
+        const char32_t c = letters_[text[i]];
+        encode(before == kStart || before == U' ' || before == U'-' ? toUpper(c) : c, name);
+    }
+    return name;
+}

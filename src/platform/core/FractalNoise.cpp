@@ -1,0 +1,127 @@
+#include "platform/core/FractalNoise.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Beyond this many octaves the amplitudes fall below anything an 8-bit grey can show.
+constexpr int kMaxOctaves = 24;
+// Keeps lattice indices well inside 64-bit integers for any period.
+constexpr double kLatticeWrap = 1099511627776.0;  // 2^40
+// The largest value 2D gradient noise with unit gradients can reach.
+constexpr double kNoiseMax = 0.70711;
+
+std::uint32_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return static_cast<std::uint32_t>(x >> 32);
+}
+
+double fade(double t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+
+// Eight unit directions: a fixed table keeps the field the same on every machine.
+constexpr double kDiagonal = 0.70710678118654752;
+constexpr double kGradX[8] = {1, -1, 0, 0, kDiagonal, -kDiagonal, kDiagonal, -kDiagonal};
+constexpr double kGradY[8] = {0, 0, 1, -1, kDiagonal, kDiagonal, -kDiagonal, -kDiagonal};
+
+std::int64_t wrapIndex(double cell, double period) {
+    double wrapped = period > 0 ? cell - std::floor(cell / period) * period : std::fmod(cell, kLatticeWrap);
+    if (period > 0 && wrapped >= period) wrapped -= period;  // rounding at the top edge
+    return static_cast<std::int64_t>(wrapped);
+}
+
+double dotGradient(std::uint32_t salt, std::int64_t i, std::int64_t j, double dx, double dy) {
+    const std::uint32_t h =
+        mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^
+            mix(static_cast<std::uint64_t>(j) ^ (static_cast<std::uint64_t>(salt) << 32)));
+    return kGradX[h & 7] * dx + kGradY[h & 7] * dy;
+}
+
+}  // namespace
+
+FractalNoise::FractalNoise(int width, int height, double baseX, double baseY, int octaves, int seed,
+                           bool stitch) {
+    if (width <= 0 || height <= 0 || octaves < 1) return;
+    if (!std::isfinite(baseX) || !std::isfinite(baseY) || baseX <= 0 || baseY <= 0) return;
+    const int count = std::min(octaves, kMaxOctaves);
+    // Whole periods across the image when stitching; capped so the lattice stays addressable.
+    const double cellsX = std::clamp(std::round(width / baseX), 1.0, 1073741824.0);
+    const double cellsY = std::clamp(std::round(height / baseY), 1.0, 1073741824.0);
+    double scale = 1;
+    double amplitude = 1;
+    for (int k = 0; k < count; ++k) {
+        Octave o{};
+        o.salt = mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 8 |
+                     static_cast<std::uint64_t>(k));
+        if (stitch) {
+            o.periodX = cellsX * scale;
+            o.periodY = cellsY * scale;
+            o.frequencyX = o.periodX / width;
+            o.frequencyY = o.periodY / height;
+        } else {
+            o.frequencyX = scale / baseX;
+            o.frequencyY = scale / baseY;
+        }
+        // Offsets in 0.2..0.8 of a cell, so even one lattice cell per pixel gives varied values.
+        const std::uint32_t h = mix(o.salt);
+        o.offsetX = 0.2 + 0.6 * static_cast<double>(h & 0xFFFF) / 65536.0;
+        o.offsetY = 0.2 + 0.6 * static_cast<double>(h >> 16) / 65536.0;
+        o.amplitude = amplitude;
+        amplitudeSum_ += amplitude;
+        octaves_.push_back(o);
+        scale *= 2;
+        amplitude *= 0.5;
+    }
+}
+
+double FractalNoise::gradientNoise(const Octave& o, double u, double v) const {
+    const double cellU = std::floor(u);
+    const double cellV = std::floor(v);
+    const double fu = u - cellU;
+    const double fv = v - cellV;
+    const std::int64_t i0 = wrapIndex(cellU, o.periodX);
+    const std::int64_t j0 = wrapIndex(cellV, o.periodY);
+    const std::int64_t i1 = wrapIndex(cellU + 1, o.periodX);
+    const std::int64_t j1 = wrapIndex(cellV + 1, o.periodY);
+    const double n00 = dotGradient(o.salt, i0, j0, fu, fv);
+    const double n10 = dotGradient(o.salt, i1, j0, fu - 1, fv);
+    const double n01 = dotGradient(o.salt, i0, j1, fu, fv - 1);
+    const double n11 = dotGradient(o.salt, i1, j1, fu - 1, fv - 1);
+    const double su = fade(fu);
+    return lerp(lerp(n00, n10, su), lerp(n01, n11, su), fade(fv));
+}
+
+double FractalNoise::sample(double x, double y) const {
+    if (!valid()) return 0;
+    double sum = 0;
+    for (const Octave& o : octaves_) {
+        const double u = (x + 0.5) * o.frequencyX + o.offsetX;
+        const double v = (y + 0.5) * o.frequencyY + o.offsetY;
+        sum += o.amplitude * gradientNoise(o, u, v);
+    }
+    const double grey = 127.5 + 127.5 * sum / (kNoiseMax * amplitudeSum_);
+    return std::clamp(grey, 0.0, 255.0);
+}
+
+void FractalNoise::fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch) {
+    const FractalNoise noise(bitmap.width(), bitmap.height(), baseX, baseY, octaves, seed, stitch);
+    if (!noise.valid()) return;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(noise.sample(x, y))));
+            bitmap.setPixel(x, y, g << 16 | g << 8 | g);
+        }
+    }
+}
+
+}  // namespace platform

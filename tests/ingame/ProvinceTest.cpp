@@ -1,0 +1,378 @@
+#include "ingame/Province.h"
+
+#include "ModelWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = Rux3Consts;
+
+// A province on a 10 x 8 grassland world: its city at (1, 1) and, apart from it, the cells
+// (5, 1), (5, 3), (5, 5), (7, 1) and (7, 3) shaped to yield food 3, 2, 2, 1 and 0 (labour 3).
+struct ProvinceWorld : ModelWorld {
+    Country* cnt;
+    Province* prov;
+    CellBuilding* city;
+
+    ProvinceWorld() : ModelWorld(10, 8) {
+        shape(5, 1, C::LAND_GRASSLAND, {C::OVERLAY_RIVER});
+        shape(7, 1, C::LAND_TUNDRA);
+        shape(7, 3, C::LAND_DESERT, {C::OVERLAY_MOUNTAINS});
+        start();
+        cnt = country();
+        prov = bareProvince(cnt, 1, 1, {cell(5, 1), cell(5, 3), cell(5, 5), cell(7, 1), cell(7, 3)});
+        city = prov->capitalCity;
+        // Without buildings, so the territory's part is seen alone.
+        city->reset();
+    }
+
+    void gather(int pop) {
+        city->cityPopLevel = pop;
+        prov->gatherResources();
+    }
+};
+
+TEST(Province, GathersTheBestYieldsUpToThePopulationPerResource) {
+    const struct {
+        int pop;
+        double food, labor, wealth;
+    } cases[] = {
+        {1, 3, 2, 1},
+        {2, 5, 2, 1},
+        {4, 8, 2, 1},
+        {10, 8, 2, 1},
+    };
+    for (const auto& c : cases) {
+        ProvinceWorld w;
+        w.gather(c.pop);
+        SCOPED_TRACE(testing::Message() << "population " << c.pop);
+        EXPECT_DOUBLE_EQ(w.prov->resourcesFromTerritory[C::PARAM_FOOD], c.food);
+        EXPECT_DOUBLE_EQ(w.prov->resourcesFromTerritory[C::PARAM_LABOR], c.labor);
+        EXPECT_DOUBLE_EQ(w.prov->resourcesFromTerritory[C::PARAM_WEALTH], c.wealth);
+    }
+}
+
+TEST(Province, TheCityCellYieldsNothingButItsBuildingsDo) {
+    ModelWorld w(8, 6);
+    w.shape(2, 2, C::LAND_GRASSLAND, {C::OVERLAY_RIVER});
+    w.start();
+    Province* p = w.bareProvince(w.country(), 2, 2, {});
+    p->capitalCity->cityPopLevel = 2;
+    p->gatherResources();
+    EXPECT_DOUBLE_EQ(p->resourcesFromTerritory[C::PARAM_FOOD], 0);
+    // City hall and capitol of the first city.
+    EXPECT_DOUBLE_EQ(p->resourcesTotalGathered[C::PARAM_FOOD], 2);
+    EXPECT_DOUBLE_EQ(p->resourcesTotalGathered[C::PARAM_SOFTPOWER], 1);
+    EXPECT_DOUBLE_EQ(p->resourcesTotalGathered[C::PARAM_SENTRY], 2);
+    EXPECT_DOUBLE_EQ(p->resourcesTotalGathered[C::PARAM_MILPOWER], 1);
+}
+
+TEST(Province, CityBuildingsAddThenMultiplyAndCrowdingCounts) {
+    ProvinceWorld w;
+    w.city->createBuilding(C::BUILD_CITYHALL);
+    for (int k = 0; k < 3; ++k) w.city->createBuilding(C::BUILD_GRANARY);
+    w.gather(2);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesAfterCapitalBuildings[C::PARAM_FOOD], (5 + 2) * 1.3);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesAfterCapitalBuildings[C::PARAM_OVERPOP], 0);
+    w.gather(5);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesAfterCapitalBuildings[C::PARAM_OVERPOP], 3);
+    EXPECT_DOUBLE_EQ(w.prov->getOverPopulation(), 3);
+    w.city->createBuilding(C::BUILD_HOUSING);
+    w.gather(5);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesAfterCapitalBuildings[C::PARAM_OVERPOP], 1);
+}
+
+TEST(Province, CarryOverAndTributeEnterOnceAndAColonyPaysATenth) {
+    ProvinceWorld w;
+    w.shape(5, 1, C::LAND_GRASSLAND);
+    w.prov->resourcesConvertedFromPrevTurn[C::PARAM_RULE] = 4;
+    w.prov->resourcesReceivedAsTribute[C::PARAM_WEALTH] = 19;
+    w.gather(1);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesAfterLastTurnConversion[C::PARAM_RULE], 4);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesAfterTributeReceiving[C::PARAM_WEALTH], 20);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesGivenAsTribute[C::PARAM_WEALTH], 0);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesTotalGathered[C::PARAM_WEALTH], 20);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesConvertedFromPrevTurn[C::PARAM_RULE], 0);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesReceivedAsTribute[C::PARAM_WEALTH], 0);
+
+    w.cnt->countryStatus = C::STATUS_COLONY;
+    w.prov->resourcesReceivedAsTribute[C::PARAM_WEALTH] = 19;
+    w.gather(1);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesGivenAsTribute[C::PARAM_WEALTH], 2);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesTotalGathered[C::PARAM_WEALTH], 18);
+    ResourceVector pool{};
+    pool[C::PARAM_WEALTH] = 1;
+    w.prov->giveTribute2Array(pool);
+    EXPECT_DOUBLE_EQ(pool[C::PARAM_WEALTH], 3);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesGivenAsTribute[C::PARAM_WEALTH], 0);
+}
+
+TEST(Province, PeopleEatThreeFoodEachAndFamineFollowsTheBalance) {
+    const struct {
+        int pop;
+        double food, famineBefore, foodAfter, famineAfter;
+    } cases[] = {
+        {4, 10, 0, 0, 2},      // short by 2
+        {1, 6, 0.4, 3, 0},     // surplus 3 clears small famine points
+        {1, 3.5, 5, 0.5, 4.75},  // surplus 0.5 lowers them by a quarter
+        {1, 9, 5, 6, 4},       // never by more than 1
+        {2, 6, 0, 0, 0},       // exactly fed
+    };
+    for (const auto& c : cases) {
+        ProvinceWorld w;
+        w.city->cityPopLevel = c.pop;
+        w.prov->resourcesTotalGathered.fill(0);
+        w.prov->resourcesTotalGathered[C::PARAM_FOOD] = c.food;
+        w.prov->resourcesTotalGathered[C::PARAM_LABOR] = 7;
+        w.prov->disasterPoints[C::DISASTER_FAMINE] = c.famineBefore;
+        w.prov->spendGatheredResources();
+        SCOPED_TRACE(testing::Message() << "pop " << c.pop << " food " << c.food);
+        EXPECT_DOUBLE_EQ(w.prov->resourcesBeforeProjectsStart[C::PARAM_FOOD], c.foodAfter);
+        EXPECT_DOUBLE_EQ(w.prov->resources2Spend2Projects[C::PARAM_FOOD], c.foodAfter);
+        EXPECT_DOUBLE_EQ(w.prov->resources2Spend2Projects[C::PARAM_LABOR], 7);
+        EXPECT_DOUBLE_EQ(w.prov->disasterPoints[C::DISASTER_FAMINE], c.famineAfter);
+    }
+}
+
+TEST(Province, OnlyTheOwnersMilitaryControlDecays) {
+    ProvinceWorld w;
+    Country* other = w.country();
+    GameHexMap& m = *w.model;
+    const int id = w.cell(5, 3)->linearArId;
+    m.cellsMilControlByCountries[id][0] = 10;
+    m.cellsMilControlByCountries[id][1] = 10;
+    const int outside = w.cell(3, 6)->linearArId;
+    m.cellsMilControlByCountries[outside][0] = 10;
+    w.gather(1);
+    w.prov->spendGatheredResources();
+    EXPECT_DOUBLE_EQ(m.cellsMilControlByCountries[id][0], 9);
+    EXPECT_DOUBLE_EQ(m.cellsMilControlByCountries[id][other->arId], 10);
+    EXPECT_DOUBLE_EQ(m.cellsMilControlByCountries[outside][0], 10);
+
+    // Spreading shares evenly over the province's six cells, the city's included.
+    w.prov->spreadMilPower2Cells(12);
+    EXPECT_DOUBLE_EQ(m.cellsMilControlByCountries[id][0], 11);
+    const int cityId = w.cell(1, 1)->linearArId;
+    EXPECT_DOUBLE_EQ(m.cellsMilControlByCountries[cityId][0], 2);
+    EXPECT_DOUBLE_EQ(w.prov->getCapitalMilControl(), 2);
+}
+
+TEST(Province, CapitalMilitaryControlCountsTheCityAndItsOwnNeighbours) {
+    ModelWorld w(10, 8);
+    w.start();
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 4, 4);
+    GameHexMap& m = *w.model;
+    for (const GameHexCell* c : p->cellsList) m.cellsMilControlByCountries[c->linearArId][0] = 1;
+    // A neighbour of the city in another province does not count.
+    Province* q = w.bareProvince(cnt, 8, 4, {});
+    GameHexCell* taken = w.cell(5, 4);
+    m.attachCell2Province(taken, q);
+    EXPECT_DOUBLE_EQ(p->getCapitalMilControl(), static_cast<double>(p->cellsList.size()));
+}
+
+TEST(Province, DisastersStrikeAtTenPointsPerPerson) {
+    const struct {
+        int pop;
+        double famine, overpop, poolOverpop;
+        double famineAfter, overpopAfter;
+        int popAfter;
+        bool redrawn;
+    } cases[] = {
+        {1, 6, 4, 0, 0, 0, 1, true},      // at the threshold: cleared, but the city keeps 1
+        {2, 40, 18, 2, 80, 40, 1, true},  // three times the threshold doubles both
+        {3, 10, 10, 5, 10, 15, 3, false}, // below: only the crowding points grow
+    };
+    for (const auto& c : cases) {
+        ProvinceWorld w;
+        RecordingReceivers rec;
+        w.city->cityPopLevel = c.pop;
+        w.prov->disasterPoints[C::DISASTER_FAMINE] = c.famine;
+        w.prov->disasterPoints[C::DISASTER_OVERPOPULATION] = c.overpop;
+        w.prov->resources2Spend2Projects[C::PARAM_OVERPOP] = c.poolOverpop;
+        w.prov->handleDisasters();
+        SCOPED_TRACE(testing::Message() << "pop " << c.pop);
+        EXPECT_DOUBLE_EQ(w.prov->disasterPoints[C::DISASTER_FAMINE], c.famineAfter);
+        EXPECT_DOUBLE_EQ(w.prov->disasterPoints[C::DISASTER_OVERPOPULATION], c.overpopAfter);
+        EXPECT_EQ(w.city->cityPopLevel, c.popAfter);
+        EXPECT_EQ(rec.calls == std::vector<std::string>{"updateCityPlank"}, c.redrawn);
+    }
+}
+
+// A bare project needing `need` of one resource, paid by the province.
+Project* fund(ProvinceWorld& w, int res, double need, double weight = 1) {
+    auto pr = std::make_unique<Project>();
+    pr->completionActionId = C::PROJ_RESEARCH;
+    pr->provOwner = w.prov;
+    pr->countryOwner = w.cnt;
+    pr->attachedCell = w.cell(1, 1);
+    pr->requiredResources[res] = need;
+    pr->weight = weight;
+    w.model->projects.push_back(std::move(pr));
+    return w.model->projects.back().get();
+}
+
+void pourPool(ProvinceWorld& w, int res, double amount) {
+    w.prov->resources2Spend2Projects.fill(0);
+    w.prov->resourcesDenominators4Projects.fill(0);
+    w.prov->resources2Spend2Projects[res] = amount;
+    w.model->planBringingResources2Projects();
+    w.model->bringResources2Projects();
+}
+
+TEST(Province, ProjectsShareThePoolByWeight) {
+    ProvinceWorld w;
+    Project* a = fund(w, C::PARAM_FOOD, 100, 1);
+    Project* b = fund(w, C::PARAM_FOOD, 100, 3);
+    Project* none = fund(w, C::PARAM_FOOD, 100, 0);
+    pourPool(w, C::PARAM_FOOD, 8);
+    EXPECT_DOUBLE_EQ(a->gatheredResources[C::PARAM_FOOD], 2);
+    EXPECT_DOUBLE_EQ(b->gatheredResources[C::PARAM_FOOD], 6);
+    EXPECT_DOUBLE_EQ(none->gatheredResources[C::PARAM_FOOD], 0);
+    EXPECT_NEAR(w.prov->resources2Spend2Projects[C::PARAM_FOOD], 0, 1e-12);
+}
+
+TEST(Province, AShareBeyondTheNeedIsIncomeNextMove) {
+    ProvinceWorld w;
+    Project* small = fund(w, C::PARAM_FOOD, 5);
+    Project* big = fund(w, C::PARAM_FOOD, 20);
+    pourPool(w, C::PARAM_FOOD, 30);
+    EXPECT_DOUBLE_EQ(small->gatheredResources[C::PARAM_FOOD], 5);
+    EXPECT_DOUBLE_EQ(big->gatheredResources[C::PARAM_FOOD], 15);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesConvertedFromPrevTurn[C::PARAM_FOOD], 10);
+    // A project that already has all it needs takes no weight and no share.
+    pourPool(w, C::PARAM_FOOD, 4);
+    EXPECT_DOUBLE_EQ(small->gatheredResources[C::PARAM_FOOD], 5);
+    EXPECT_DOUBLE_EQ(big->gatheredResources[C::PARAM_FOOD], 19);
+}
+
+TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
+    ProvinceWorld w;
+    Province* second = w.bareProvince(w.cnt, 8, 6, {});
+    Project* pr = fund(w, C::PARAM_SOFTPOWER, 10);
+    pr->provOwner = nullptr;
+    pr->isCountryLevel = true;
+    second->resources2Spend2Projects[C::PARAM_SOFTPOWER] = 3;
+    pourPool(w, C::PARAM_SOFTPOWER, 4);
+    EXPECT_DOUBLE_EQ(pr->gatheredResources[C::PARAM_SOFTPOWER], 7);
+    EXPECT_TRUE(w.cnt->hasProject(C::PROJ_RESEARCH));
+    EXPECT_FALSE(w.prov->hasProject(C::PROJ_RESEARCH));
+}
+
+TEST(Province, LabourConversionArrivesNextMove) {
+    ProvinceWorld w;
+    w.city->createBuilding(C::BUILD_DIPLOACADEMY);
+    Project pr;
+    pr.completionActionId = C::PROJ_LABORCONVERT;
+    pr.competionSpecification = C::PARAM_SOFTPOWER;
+    pr.gatheredResources[C::PARAM_LABOR] = 50;
+    w.prov->applyResourceGainFromLabor(&pr);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesConvertedFromPrevTurn[C::PARAM_SOFTPOWER], 10);
+    pr.competionSpecification = 42;
+    w.prov->applyResourceGainFromLabor(&pr);
+    EXPECT_DOUBLE_EQ(w.prov->resourcesConvertedFromPrevTurn[C::PARAM_SOFTPOWER], 10);
+}
+
+Idea* addIdea(Province* p, int type, Country* named, double share) {
+    p->try2CreateIdea(type, named, nullptr);
+    Idea* id = p->findIdea(type, named);
+    id->supportingCountries.clear();
+    id->percentageSupporters = share;
+    p->ideas[0]->percentageSupporters -= share;
+    return id;
+}
+
+double shareSum(const Province* p) {
+    double s = 0;
+    for (const auto& id : p->ideas) s += id->percentageSupporters;
+    return s;
+}
+
+TEST(Province, ALoneIdeaDecaysThenLeadsBackAlmostToWhereItWas) {
+    ProvinceWorld w;
+    Idea* id = addIdea(w.prov, C::IDEA_DECLARE_INDEPENDENCE, nullptr, 0.4);
+    w.prov->handleIdeas();
+    EXPECT_DOUBLE_EQ(id->percentageSupporters, 0.396 + 0.00396);
+    EXPECT_LT(id->percentageSupporters, 0.4);
+    EXPECT_NEAR(shareSum(w.prov), 1, 1e-12);
+}
+
+TEST(Province, TiedIdeasGainNothingFromTheLead) {
+    ProvinceWorld w;
+    Idea* a = addIdea(w.prov, C::IDEA_DECLARE_INDEPENDENCE, nullptr, 0.3);
+    Idea* b = addIdea(w.prov, C::IDEA_STAYASWEARE, nullptr, 0.3);
+    w.prov->handleIdeas();
+    EXPECT_DOUBLE_EQ(a->percentageSupporters, 0.297);
+    EXPECT_DOUBLE_EQ(b->percentageSupporters, 0.297);
+}
+
+TEST(Province, PropagandaPullsShareFromNoIdeaByWeight) {
+    ProvinceWorld w;
+    Country* other = w.country();
+    Idea* a = addIdea(w.prov, C::IDEA_STAYASWEARE, nullptr, 0);
+    Idea* b = addIdea(w.prov, C::IDEA_JOIN_COUNTRY_COMPLETELY, other, 0);
+    w.prov->try2CreateIdea(C::IDEA_STAYASWEARE, nullptr, w.cnt);
+    w.prov->try2CreateIdea(C::IDEA_JOIN_COUNTRY_COMPLETELY, other, other);
+    w.prov->try2CreateIdea(C::IDEA_JOIN_COUNTRY_COMPLETELY, other, other);
+    EXPECT_EQ(b->supportingCountries.size(), 1u);
+    const int cityId = w.cell(1, 1)->linearArId;
+    w.model->cellsPropagandaByCountries[cityId][0] = 3;
+    w.model->cellsPropagandaByCountries[cityId][1] = 1;
+    w.prov->handleIdeas();
+    // 0.1 moves 3 : 1; then a leads b by 0.05 and takes 1% of that.
+    EXPECT_DOUBLE_EQ(a->percentageSupporters, 0.075 + 0.0005);
+    EXPECT_DOUBLE_EQ(b->percentageSupporters, 0.025);
+    EXPECT_NEAR(shareSum(w.prov), 1, 1e-12);
+    EXPECT_EQ(w.prov->findVictoriousIdea(), nullptr);
+    a->percentageSupporters = 0.51;
+    EXPECT_EQ(w.prov->findVictoriousIdea(), a);
+
+    w.prov->stopIdeaSupportByCountry(C::IDEA_JOIN_COUNTRY_COMPLETELY, other, other);
+    EXPECT_TRUE(b->supportingCountries.empty());
+    EXPECT_DOUBLE_EQ(b->percentageSupporters, 0.025);
+}
+
+TEST(Province, AVictoriousIdeaHandsItsShareAndSupportersOn) {
+    ProvinceWorld w;
+    Country* other = w.country();
+    Idea* win = addIdea(w.prov, C::IDEA_JOIN_COUNTRY_COMPLETELY, other, 0.6);
+    win->addSupporterCountry(other);
+    w.prov->convertIdeaSupporters2NewIdea(win, C::IDEA_STAYASWEARE, nullptr);
+    const Idea* stay = w.prov->findIdea(C::IDEA_STAYASWEARE, nullptr);
+    ASSERT_NE(stay, nullptr);
+    EXPECT_DOUBLE_EQ(stay->percentageSupporters, 0.6);
+    EXPECT_TRUE(stay->isSupportedByCountry(other));
+    EXPECT_DOUBLE_EQ(win->percentageSupporters, 0);
+    EXPECT_FALSE(win->isSupportedByCountry(other));
+
+    // Without supporters the share still lands on the target idea.
+    Idea* lone = addIdea(w.prov, C::IDEA_DECLARE_INDEPENDENCE, nullptr, 0.2);
+    w.prov->convertIdeaSupporters2NewIdea(lone, C::IDEA_BECOME_COLONY, other);
+    const Idea* colony = w.prov->findIdea(C::IDEA_BECOME_COLONY, other);
+    ASSERT_NE(colony, nullptr);
+    EXPECT_DOUBLE_EQ(colony->percentageSupporters, 0.2);
+    EXPECT_NEAR(shareSum(w.prov), 1, 1e-12);
+    // Converting to its own kind changes nothing.
+    w.prov->convertIdeaSupporters2NewIdea(w.prov->findIdea(C::IDEA_BECOME_COLONY, other), C::IDEA_BECOME_COLONY,
+                                          nullptr);
+    EXPECT_DOUBLE_EQ(colony->percentageSupporters, 0.2);
+}
+
+TEST(Province, CellsCapitalAndName) {
+    ProvinceWorld w;
+    EXPECT_TRUE(w.prov->isCapital());
+    Province* second = w.bareProvince(w.cnt, 8, 6, {});
+    EXPECT_FALSE(second->isCapital());
+    EXPECT_EQ(second->toString(), "Province 1");
+    GameHexCell* c = w.cell(5, 3);
+    w.prov->removeCell(c);
+    EXPECT_EQ(c->ownerProv, nullptr);
+    EXPECT_EQ(std::count(w.prov->cellsList.begin(), w.prov->cellsList.end(), c), 0);
+    const auto before = second->cellsList;
+    second->removeCell(w.cell(5, 5));
+    EXPECT_EQ(second->cellsList, before);
+    EXPECT_EQ(w.cell(5, 5)->ownerProv, w.prov);
+}
+
+}  // namespace

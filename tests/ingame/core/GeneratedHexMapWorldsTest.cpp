@@ -1,0 +1,196 @@
+#include "ingame/core/GeneratedHexMap.h"
+
+#include "ingame/Rux3Consts.h"
+#include "platform/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Cell = GeneratedCellProperties;
+
+// The neighbour in direction d, also on the first and last rows where list positions differ.
+const Cell* inDirection(const GeneratedHexMap& m, const Cell& c, int d) {
+    const HexOffset o = GeneratedHexMap::neighCoords[c.coordY % 2][d];
+    const int y = c.coordY + o.y;
+    if (y < 0 || y >= m.dim_j) return nullptr;
+    return m.cellsProps[(c.coordX + o.x + m.dim_i) % m.dim_i][y].get();
+}
+
+// Rivers link up both ways, run downhill, stay out of basins, and each land mass has at most its
+// share of sources.
+void expectSoundRivers(const GeneratedHexMap& m) {
+    std::vector<int> sourcesByMass(m.cellsByLandMass.size(), 0);
+    for (const auto& col : m.cellsProps) {
+        for (const auto& rec : col) {
+            const Cell& c = *rec;
+            ASSERT_EQ(c.isRiver, (c.rux3OverlayFlags & 2) != 0);
+            if (!c.isRiver) {
+                ASSERT_EQ(c.riverFlowNeighbourId, -1);
+                ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
+                ASSERT_FALSE(c.isRiverStart);
+                continue;
+            }
+            ASSERT_GE(c.riverNumInFlow, 1);
+            ASSERT_FALSE(c.isInnerWater) << c.coordX << "," << c.coordY;
+            if (c.isSea) {
+                ASSERT_EQ(c.riverFlowNeighbourId, -1);
+                ASSERT_FALSE(c.riverSourceNeighbourIds.empty());
+            } else {
+                ASSERT_GT(c.coordY, 0);
+                ASSERT_LT(c.coordY, m.dim_j - 1);
+                ASSERT_GE(c.riverFlowNeighbourId, 0) << c.coordX << "," << c.coordY;
+                ASSERT_LT(c.riverFlowNeighbourId, 6);
+                const Cell* down = c.neighBours[c.riverFlowNeighbourId];
+                ASSERT_TRUE(down->isRiver);
+                ASSERT_LE(down->heightValRelative, c.heightValRelative)
+                    << "uphill at " << c.coordX << "," << c.coordY;
+                int back = 0;
+                for (int d : down->riverSourceNeighbourIds) back += d == (c.riverFlowNeighbourId + 3) % 6;
+                ASSERT_EQ(back, 1);
+            }
+            for (int d : c.riverSourceNeighbourIds) {
+                const Cell* up = inDirection(m, c, d);
+                ASSERT_NE(up, nullptr);
+                ASSERT_TRUE(up->isRiver);
+                ASSERT_EQ(up->riverFlowNeighbourId, (d + 3) % 6);
+            }
+            if (c.isRiverStart) {
+                ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
+                ASSERT_EQ(c.riverNumInFlow, 1);
+                ASSERT_GT(c.ringId, 0);
+                ++sourcesByMass[c.landMassId];
+            }
+        }
+    }
+    for (std::size_t id = 0; id < sourcesByMass.size(); ++id) {
+        const int attempts =
+            static_cast<int>(0.2 * std::sqrt(static_cast<double>(m.cellsByLandMass[id].size())));
+        ASSERT_LE(sourcesByMass[id], attempts);
+    }
+}
+
+// What must hold for every generated world, whatever its layout, size or water.
+void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
+    SCOPED_TRACE(what);
+    const int w = m.dim_i, h = m.dim_j;
+    int land = 0;
+    std::vector<int> seenInMass(w * h, 0);
+    for (std::size_t id = 0; id < m.cellsByLandMass.size(); ++id) {
+        const auto& mass = m.cellsByLandMass[id];
+        ASSERT_FALSE(mass.empty());
+        EXPECT_TRUE(mass[0]->isPossibleGeoCenter);
+        EXPECT_EQ(m.possibleCentersByLandMass[id][0], mass[0]);
+        EXPECT_EQ(m.centersOfLandMass[id]->landMassId, static_cast<int>(id));
+        for (const Cell* c : mass) {
+            ASSERT_TRUE(c->isLand);
+            ASSERT_EQ(c->landMassId, static_cast<int>(id));
+            ++seenInMass[c->coordX * h + c->coordY];
+        }
+    }
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            const Cell& c = *m.cellsProps[x][y];
+            ASSERT_TRUE(std::isfinite(m.cells[x][y]));
+            ASSERT_LE(std::abs(c.heightValRelative), 255);
+            ASSERT_EQ(c.isLand, c.heightValRelative > 0);
+            ASSERT_NE(c.isLand, c.isSea);
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                ASSERT_EQ(c.heightValRelative, -255) << x << "," << y;
+            }
+            bool otherSide = false;
+            for (const Cell* n : c.neighBours) {
+                otherSide = otherSide || n->isLand != c.isLand;
+                // Separate land masses never touch.
+                if (c.isLand && n->isLand) {
+                    ASSERT_EQ(n->landMassId, c.landMassId);
+                }
+            }
+            ASSERT_EQ(c.isCoastLine, otherSide) << x << "," << y;
+            if (c.isLand) {
+                ++land;
+                ASSERT_EQ(seenInMass[x * h + y], 1) << x << "," << y;
+                ASSERT_GE(c.ringId, 0);
+                if (c.isFreshLake) {
+                    ASSERT_TRUE(c.isInnerWater);
+                    ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_FRESHLAKE);
+                }
+                if (c.isInnerWater) {
+                    ASSERT_FALSE(c.isCoastLine);
+                }
+            } else {
+                ASSERT_EQ(seenInMass[x * h + y], 0);
+                ASSERT_FALSE(c.isInnerWater);
+                if (c.ringId >= 0) {
+                    const int t = c.rux3LandType;
+                    ASSERT_TRUE(t == Rux3Consts::LAND_SHORE || t == Rux3Consts::LAND_SEA ||
+                                t == Rux3Consts::LAND_OCEAN);
+                }
+            }
+            ASSERT_EQ(c.tempValue, -1);
+        }
+    }
+    ASSERT_EQ(static_cast<int>(m.landCells.size()), land);
+    expectSoundRivers(m);
+}
+
+int countRiverSources(const GeneratedHexMap& m) {
+    int n = 0;
+    for (const auto& col : m.cellsProps) {
+        for (const auto& rec : col) n += rec->isRiverStart;
+    }
+    return n;
+}
+
+TEST(GeneratedHexMapWorlds, EveryLayoutAndSizeGivesASoundWorld) {
+    platform::Random::seed(2024);
+    GeneratedHexMap m(0, 0);
+    int landWorlds = 0;
+    int rivers = 0;
+    for (int size : {20, 40}) {
+        m.setMapSides(size, size);
+        for (int type = 0; type < 5; ++type) {
+            for (double water : {0.2, 0.5, 0.8}) {
+                for (int run = 0; run < 4; ++run) {
+                    m.regenerateMap(type, water);
+                    expectSoundWorld(
+                        m, ("size " + std::to_string(size) + " layout " + std::to_string(type)).c_str());
+                    landWorlds += !m.landCells.empty();
+                    rivers += countRiverSources(m);
+                }
+            }
+        }
+    }
+    EXPECT_GT(landWorlds, 100);
+    EXPECT_GT(rivers, 100);
+    m.setMapSides(200, 200);
+    for (int type = 0; type < 4; ++type) {
+        m.regenerateMap(type, 0.2 + 0.2 * type);
+        expectSoundWorld(m, ("size 200 layout " + std::to_string(type)).c_str());
+        EXPECT_GT(m.landCells.size(), 1000u);
+        EXPECT_GT(countRiverSources(m), 5);
+    }
+}
+
+TEST(GeneratedHexMapWorlds, SameSizeReusesTheRecordsFromWorldToWorld) {
+    platform::Random::seed(5);
+    GeneratedHexMap m(0, 0);
+    m.setMapSides(30, 30);
+    const Cell* rec = m.cellsProps[12][13].get();
+    m.regenerateMap(0, 0.5);
+    m.regenerateMap(2, 0.3);
+    EXPECT_EQ(m.cellsProps[12][13].get(), rec);
+    expectSoundWorld(m, "second world");
+}
+
+TEST(GeneratedHexMapWorlds, WithoutAGridNothingHappens) {
+    GeneratedHexMap m(40, 40);
+    m.regenerateMap(0, 0.5);
+    EXPECT_TRUE(m.cellsProps.empty());
+    EXPECT_TRUE(m.landCells.empty());
+}
+
+}  // namespace

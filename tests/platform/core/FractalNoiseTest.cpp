@@ -1,0 +1,161 @@
+#include "platform/core/FractalNoise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "platform/core/Bitmap.h"
+
+namespace {
+
+using platform::Bitmap;
+using platform::FractalNoise;
+
+int grey(const Bitmap& b, int x, int y) {
+    return static_cast<int>(b.getPixel(x, y) & 0xFF);
+}
+
+TEST(Bitmap, PixelsStartBlackAndReadsOutsideAreZero) {
+    Bitmap b(3, 2);
+    EXPECT_EQ(b.width(), 3);
+    EXPECT_EQ(b.height(), 2);
+    EXPECT_EQ(b.getPixel(2, 1), 0u);
+    b.setPixel(2, 1, 0xFF123456);  // the alpha byte is not part of the colour
+    EXPECT_EQ(b.getPixel(2, 1), 0x123456u);
+    b.setPixel(3, 0, 0xFFFFFF);
+    b.setPixel(-1, 0, 0xFFFFFF);
+    EXPECT_EQ(b.getPixel(3, 0), 0u);
+    EXPECT_EQ(b.getPixel(0, 2), 0u);
+    EXPECT_EQ(b.getPixel(0, 0), 0u);
+    Bitmap empty(-4, 5);
+    EXPECT_EQ(empty.width(), 0);
+    EXPECT_EQ(empty.height(), 0);
+    EXPECT_EQ(empty.getPixel(0, 0), 0u);
+}
+
+TEST(FractalNoise, FillIsGreyWithinRangeAndUsesMuchOfIt) {
+    Bitmap b(80, 60);
+    FractalNoise::fill(b, 16.0, 12.0, 3, 77, true);
+    int lo = 255, hi = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const std::uint32_t p = b.getPixel(x, y);
+            const int g = static_cast<int>(p & 0xFF);
+            ASSERT_EQ(p, static_cast<std::uint32_t>(g) * 0x010101u) << x << "," << y;
+            lo = std::min(lo, g);
+            hi = std::max(hi, g);
+        }
+    }
+    // Three octaves over twenty periods spread well beyond a narrow band around the middle.
+    EXPECT_LT(lo, 90);
+    EXPECT_GT(hi, 165);
+}
+
+TEST(FractalNoise, SameSeedSameFieldOtherSeedOtherField) {
+    Bitmap a(40, 30), b(40, 30), c(40, 30);
+    FractalNoise::fill(a, 7.5, 3.25, 3, 12, true);
+    FractalNoise::fill(b, 7.5, 3.25, 3, 12, true);
+    FractalNoise::fill(c, 7.5, 3.25, 3, 13, true);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(a.getPixel(x, y), b.getPixel(x, y));
+            if (a.getPixel(x, y) != c.getPixel(x, y)) ++differing;
+        }
+    }
+    EXPECT_GT(differing, 40 * 30 / 2);
+}
+
+TEST(FractalNoise, StitchedFieldRepeatsOverTheImageSize) {
+    // Periods that do not divide the size: stitching rounds to whole periods across the image.
+    const int w = 50, h = 36;
+    const FractalNoise noise(w, h, 7.3, 5.9, 3, 201, true);
+    ASSERT_TRUE(noise.valid());
+    for (double y : {0.0, 3.0, 17.5, 35.0}) {
+        for (double x : {0.0, 1.0, 12.25, 49.0}) {
+            const double v = noise.sample(x, y);
+            EXPECT_NEAR(noise.sample(x + w, y), v, 1e-9) << x << "," << y;
+            EXPECT_NEAR(noise.sample(x, y + h), v, 1e-9) << x << "," << y;
+            EXPECT_NEAR(noise.sample(x - w, y - h), v, 1e-9) << x << "," << y;
+        }
+    }
+}
+
+// The step across the image edge, against the largest step between neighbours inside it.
+struct SeamSteps {
+    int seam = 0;
+    int inside = 0;
+};
+
+SeamSteps seamSteps(const Bitmap& b) {
+    SeamSteps s;
+    for (int y = 0; y < b.height(); ++y) {
+        s.seam = std::max(s.seam, std::abs(grey(b, b.width() - 1, y) - grey(b, 0, y)));
+        for (int x = 0; x + 1 < b.width(); ++x)
+            s.inside = std::max(s.inside, std::abs(grey(b, x + 1, y) - grey(b, x, y)));
+    }
+    for (int x = 0; x < b.width(); ++x) {
+        s.seam = std::max(s.seam, std::abs(grey(b, x, b.height() - 1) - grey(b, x, 0)));
+        for (int y = 0; y + 1 < b.height(); ++y)
+            s.inside = std::max(s.inside, std::abs(grey(b, x, y + 1) - grey(b, x, y)));
+    }
+    return s;
+}
+
+TEST(FractalNoise, StitchedImageTilesWithoutASeamUnstitchedDoesNot) {
+    Bitmap stitched(64, 48), plain(64, 48);
+    FractalNoise::fill(stitched, 16.0, 12.0, 3, 5, true);
+    FractalNoise::fill(plain, 16.0, 12.0, 3, 5, false);
+    const SeamSteps s = seamSteps(stitched);
+    EXPECT_LE(s.seam, s.inside);
+    const SeamSteps p = seamSteps(plain);
+    EXPECT_GT(p.seam, p.inside);
+}
+
+TEST(FractalNoise, PeriodsOfOnePixelOrLessStillVary) {
+    struct Case {
+        double base;
+        bool stitch;
+    };
+    for (const Case c : {Case{1.0, true}, Case{1.0, false}, Case{0.5, true}, Case{0.5, false},
+                         Case{0.25, true}, Case{0.1, false}}) {
+        Bitmap b(20, 20);
+        FractalNoise::fill(b, c.base, c.base, 3, 9, c.stitch);
+        std::set<int> values;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) values.insert(grey(b, x, y));
+        EXPECT_GT(values.size(), 20u) << "base " << c.base << " stitch " << c.stitch;
+    }
+}
+
+TEST(FractalNoise, BadArgumentsLeaveTheBitmapUntouched) {
+    struct Case {
+        double baseX, baseY;
+        int octaves;
+    };
+    for (const Case c :
+         {Case{0, 4, 3}, Case{4, -1, 3}, Case{NAN, 4, 3}, Case{4, INFINITY, 3}, Case{4, 4, 0}}) {
+        Bitmap b(4, 4);
+        b.setPixel(1, 1, 0x404040);
+        FractalNoise::fill(b, c.baseX, c.baseY, c.octaves, 1, true);
+        EXPECT_EQ(b.getPixel(1, 1), 0x404040u);
+        EXPECT_EQ(b.getPixel(2, 2), 0u);
+    }
+    Bitmap empty(0, 0);
+    FractalNoise::fill(empty, 4, 4, 3, 1, true);  // nothing to fill, nothing to crash
+    EXPECT_FALSE(FractalNoise(0, 5, 4, 4, 3, 1, true).valid());
+}
+
+TEST(FractalNoise, ManyOctavesStayFiniteAndInRange) {
+    const FractalNoise noise(32, 32, 8, 8, 1000, 3, true);
+    for (int i = 0; i < 32; ++i) {
+        const double v = noise.sample(i, 31 - i);
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 255.0);
+    }
+}
+
+}  // namespace
