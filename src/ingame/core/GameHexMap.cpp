@@ -124,6 +124,10 @@ void GameHexMap::clearPrevGameData() {
     retiredCountries.clear();
     retiredProvinces.clear();
     retiredProjects.clear();
+    retiredArmies.clear();
+    for (auto& a : armies) retiredArmies.push_back(std::move(a));
+    armies.clear();
+    battles.clear();
     for (auto& p : projects) retiredProjects.push_back(std::move(p));
     for (auto& p : provinces) retiredProvinces.push_back(std::move(p));
     for (auto& c : countries) retiredCountries.push_back(std::move(c));
@@ -245,27 +249,27 @@ void GameHexMap::showTurnAndYelds() {
 }
 
 void GameHexMap::clearBattles() {
-    // Battles arrive with the armies.
+    battles.clear();
 }
 
 void GameHexMap::stepArmiesAndFormBattles() {
-    // Armies arrive with their own rules.
+    stepArmies();
 }
 
 void GameHexMap::evaluateBattles() {
-    // Battles arrive with the armies.
+    evaluateBattlesOfMove();
 }
 
 void GameHexMap::redrawArmies() {
-    // Armies arrive with their own rules; each is then redrawn here, active or not.
+    redrawAllArmies();
 }
 
 void GameHexMap::removeBeatenArmies() {
-    // Armies arrive with their own rules.
+    removeWeakArmies();
 }
 
 void GameHexMap::captureCellsBelowArmies() {
-    // Armies arrive with their own rules.
+    captureCellsUnderArmies();
 }
 
 void GameHexMap::redrawArmyRoutes() {
@@ -273,11 +277,11 @@ void GameHexMap::redrawArmyRoutes() {
 }
 
 void GameHexMap::normalizeInfluencesInCities() {
-    // Scaling propaganda to the cities arrives with the politics rules.
+    normalizeInfluences();
 }
 
 void GameHexMap::handleVictoriousIdeas() {
-    // Victorious ideas arrive with the politics rules.
+    actOnVictoriousIdeas();
 }
 
 void GameHexMap::purgeEndedProjects() {

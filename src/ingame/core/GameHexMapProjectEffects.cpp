@@ -100,6 +100,9 @@ void GameHexMap::handlePerpetualProject(Project* pr) {
         case C::PROJ_LABORCONVERT:
             if (pr->provOwner != nullptr) pr->provOwner->applyResourceGainFromLabor(pr);
             break;
+        case C::PROJ_ARMY_SUPPLY:
+            if (pr->associatedArmy != nullptr) applySupply2ArmyFromProject(pr->associatedArmy, pr);
+            break;
         default:
             break;
     }
