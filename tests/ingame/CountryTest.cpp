@@ -157,9 +157,10 @@ TEST(Country, ColonyFoundingTakesAPersonFromTheMostCrowdedProvince) {
     ASSERT_EQ(colony->provsList.size(), 1u);
     const CellBuilding* city = colony->provsList[0]->capitalCity;
     EXPECT_EQ(city->getBuildingLevel(C::BUILD_CAPITOL), 1);
-    // The new city's growth and military-control projects are shown as they start.
-    const std::vector<std::string> expected = {"updateCityPlank", "addCityPlank", "visualizeProject",
-                                               "visualizeProject"};
+    // Shown as they start: the new city's growth and military-control projects, then the
+    // keep-content propaganda of the colony and of its metropolis.
+    const std::vector<std::string> expected = {"updateCityPlank",  "addCityPlank",     "visualizeProject",
+                                               "visualizeProject", "visualizeProject", "visualizeProject"};
     EXPECT_EQ(rec.calls, expected);
     // The colony sees around its cells, with the water next to its land neighbours.
     const auto& vis = w.model->cellsVisibilitiesByCountries;

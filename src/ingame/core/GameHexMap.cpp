@@ -124,6 +124,10 @@ void GameHexMap::clearPrevGameData() {
     retiredCountries.clear();
     retiredProvinces.clear();
     retiredProjects.clear();
+    retiredArmies.clear();
+    for (auto& a : armies) retiredArmies.push_back(std::move(a));
+    armies.clear();
+    battles.clear();
     for (auto& p : projects) retiredProjects.push_back(std::move(p));
     for (auto& p : provinces) retiredProvinces.push_back(std::move(p));
     for (auto& c : countries) retiredCountries.push_back(std::move(c));
@@ -151,14 +155,6 @@ bool GameHexMap::initGame(int numAIs) {
     if (countries.empty()) return false;
     if (experimentalMode()) growCountriesCompletely();
     return true;
-}
-
-void GameHexMap::growCountriesCompletely() {
-    // Sharing out all reachable land arrives with the flow model.
-}
-
-void GameHexMap::testFlowsModel() {
-    // The flow of military control arrives with the flow model.
 }
 
 void GameHexMap::makeAMove(bool needsRepeats) {
@@ -253,27 +249,27 @@ void GameHexMap::showTurnAndYelds() {
 }
 
 void GameHexMap::clearBattles() {
-    // Battles arrive with the armies.
+    battles.clear();
 }
 
 void GameHexMap::stepArmiesAndFormBattles() {
-    // Armies arrive with their own rules.
+    stepArmies();
 }
 
 void GameHexMap::evaluateBattles() {
-    // Battles arrive with the armies.
+    evaluateBattlesOfMove();
 }
 
 void GameHexMap::redrawArmies() {
-    // Armies arrive with their own rules; each is then redrawn here, active or not.
+    redrawAllArmies();
 }
 
 void GameHexMap::removeBeatenArmies() {
-    // Armies arrive with their own rules.
+    removeWeakArmies();
 }
 
 void GameHexMap::captureCellsBelowArmies() {
-    // Armies arrive with their own rules.
+    captureCellsUnderArmies();
 }
 
 void GameHexMap::redrawArmyRoutes() {
@@ -281,11 +277,11 @@ void GameHexMap::redrawArmyRoutes() {
 }
 
 void GameHexMap::normalizeInfluencesInCities() {
-    // Scaling propaganda to the cities arrives with the politics rules.
+    normalizeInfluences();
 }
 
 void GameHexMap::handleVictoriousIdeas() {
-    // Victorious ideas arrive with the politics rules.
+    actOnVictoriousIdeas();
 }
 
 void GameHexMap::purgeEndedProjects() {
@@ -353,7 +349,12 @@ void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRe
     }
     if (pr->isRepeatable && !overrideRepeatProperty) repeatProject(pr);
     if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
-    // Stopping timed moves when the player has nothing further to do arrives with the planner.
+    // Timed moves stop once the player's plans hold nothing further of this kind.
+    Country* owner = pr->countryOwner;
+    if (owner != nullptr && !countries.empty() && owner == countries[0].get() && owner->controller.isHuman &&
+        !owner->controller.hasSomething2DoAfterProject(pr->completionActionId)) {
+        need2StopMoving = true;
+    }
 }
 
 Country* GameHexMap::createNewCountry() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ingame/Army.h"
+#include "ingame/Battle.h"
+#include "ingame/CellPoint.h"
 #include "ingame/Country.h"
 #include "ingame/GameHexCell.h"
 #include "ingame/InterCellsFlow.h"
@@ -9,6 +12,7 @@
 #include "ingame/core/GeneratedHexMap.h"
 #include "platform/core/EventDispatcher.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +92,12 @@ public:
     bool hasCitiesAtDistFromCell(const GameHexCell* cl, int d) const;
     bool isCellAvailable4CityBuilding(const GameHexCell* cl, const Country* cnt) const;
 
+    // War-only mode: the player's orders and the flow of military control.
+    bool registeredPlayersAttackStrategy(int cid, CellPoint cellStartCoords, CellPoint cellEndCoords);
+    void setCountryFrontalAttackingRegionWithCell(int cid, double cx, double cy);
+    bool createdFlowBetweenPoints(Country* cnt, GameHexCell* cl0, GameHexCell* cl1);
+    void createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHexCell* cl1);
+
     // A name from the name generator, or "" while there is none.
     static std::string generateName();
 
@@ -98,6 +108,32 @@ public:
     static constexpr auto& Neighbours4EvenHorizontals = GeneratedHexMap::Neighbours4EvenHorizontals;
     static constexpr auto& Neighbours4OddHorizontals = GeneratedHexMap::Neighbours4OddHorizontals;
     static constexpr auto& neighCoords = GeneratedHexMap::neighCoords;
+
+    // Ideas and politics: a province changing country and the four transitions of status.
+    void attachProv2AnotherCountry(Province* prov, Country* newOwner, bool needsVisualizing = true);
+    void createIndependentCountyFromExistingProv(Province* prov);
+    void startRevolutionAgainstColonyInCountry(Country* cnt);
+    void attachCountryAsColony2Metro(Country* targetCountry, Country* metroCountry);
+    void attachCountryAsProvince2Metro(Country* targetCountry, Country* metroCountry);
+    void updateInfluencingProjectsInProv(Province* prov);
+    bool shouldInformOfEventwithCountry(const Country* cnt) const;
+    std::vector<Province*> getListOfVisibleProvs4Country(const Country* visCnt) const;
+
+    // Armies: creation, routes and lookups.
+    Army* createNewArmy4Player(int countryId, int cx, int cy, double strength = 5);
+    void directArmy2Cell(Army* arm, GameHexCell* cl);
+    bool canArmyMove2Cell(const GameHexCell* cl) const;
+    bool canPlayerSendArmyOrderFromTo(int cid, int x0, int y0, int x1, int y1) const;
+    // k * pi / 3 for the direction k (0 west ... 5 south-west) from one cell to its neighbour.
+    double getDirectionFromCell2Cell(int x0, int y0, int x1, int y1) const;
+    // The direction k, or -1 when the cells are not neighbours or do not exist.
+    int getDirectionIdFromCell2Cell(int x0, int y0, int x1, int y1) const;
+    Army* findCountryArmyOnCell(const GameHexCell* cl, const Country* country) const;
+    void loadArmiesOfPlayer2Array(const Country* cnt, std::vector<Army*>& armiesList) const;
+    void loadArmiesOfCountry2Array(const Country* cnt, std::vector<Army*>& ar) const;
+    void loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Army*>& ar) const;
+    // This move's gathering of the supply project becomes the army's supply.
+    void applySupply2ArmyFromProject(Army* arm, const Project* pr);
 
     int dim_i = 0;
     int dim_j = 0;
@@ -115,6 +151,10 @@ public:
     std::vector<std::unique_ptr<Project>> projects;
     int currentTurn = 0;
     bool need2StopMoving = false;
+    // Creation order; a beaten army leaves during the move it is beaten in.
+    std::vector<std::unique_ptr<Army>> armies;
+    // This classic move's battles.
+    std::vector<std::unique_ptr<Battle>> battles;
 
 private:
     // Projects, searches and territory helpers.
@@ -128,6 +168,22 @@ private:
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+
+    // The flow model's steps.
+    friend struct GameHexMapFlowsPeer;
+    void applyMilitaryActionOfCountry(Country* cnt);
+    void raiseGarrisons();
+    void registerOutflows();
+    void transferFlows();
+    void settleOwnership(std::vector<int>& shades, std::vector<GameHexCell*>& changed);
+    void redrawChangedCells(std::vector<GameHexCell*>& changed);
+    void showMilitaryShades(std::vector<int>& shades);
+    int findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
+                                              double phi0) const;
+    static int leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar);
+    // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
+    int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
+    int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
 
     static bool experimentalMode();
     void clearPrevGameData();
@@ -167,4 +223,29 @@ private:
     std::vector<std::unique_ptr<Country>> retiredCountries;
     std::vector<std::unique_ptr<Province>> retiredProvinces;
     std::vector<std::unique_ptr<Project>> retiredProjects;
+
+    // Armies and battles.
+    friend struct GameHexMapArmyPeer;
+    void buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* hexEnd,
+                                  std::vector<GameHexCell*>& movementRoute, int cid);
+    void deactivateArmy(Army* arm);
+    void clearArmiesOfCountry(const Country* cnt);
+    void try2CaptureCellsBelowArmy(Army* arm);
+    Province* findCountryProvClosest2Cell(const Country* cnt, const GameHexCell* cl) const;
+    void loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) const;
+    void createBattleOfArmies(const std::vector<Army*>& ar);
+    bool isArmyInBattleWithOtherArmies(const Army* arm) const;
+    void stepArmies();
+    void evaluateBattlesOfMove();
+    void redrawAllArmies();
+    void removeWeakArmies();
+    void captureCellsUnderArmies();
+    void retireArmyAt(std::size_t k);
+    // Politics.
+    void normalizeInfluences();
+    void actOnVictoriousIdeas();
+    void actOnIdea(Province* prov, Idea* idea);
+    void planKeepHappyPropaganda(Country* cnt, GameHexCell* cl);
+    void recheckInfluencePlans(Country* cnt, GameHexCell* cl);
+    std::vector<std::unique_ptr<Army>> retiredArmies;
 };
