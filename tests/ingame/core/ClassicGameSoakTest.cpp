@@ -39,9 +39,10 @@ std::string brokenInvariant(const GameHexMap& m) {
     }
     for (const auto& p : m.provinces) {
         for (const ResourceVector* v :
-             {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings, &p->resourcesAfterLastTurnConversion,
-              &p->resourcesAfterTributeReceiving, &p->resourcesGivenAsTribute, &p->resourcesAfterGivingTribute,
-              &p->resourcesTotalGathered, &p->resourcesBeforeProjectsStart, &p->resources2Spend2Projects,
+             {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings,
+              &p->resourcesAfterLastTurnConversion, &p->resourcesAfterTributeReceiving,
+              &p->resourcesGivenAsTribute, &p->resourcesAfterGivingTribute, &p->resourcesTotalGathered,
+              &p->resourcesBeforeProjectsStart, &p->resources2Spend2Projects,
               &p->resourcesDenominators4Projects, &p->resourcesConvertedFromPrevTurn,
               &p->resourcesReceivedAsTribute}) {
             if (!finite(*v)) return p->toString() + " resources";
@@ -65,7 +66,8 @@ Growth measure(const GameHexMap& m) {
     Growth g;
     for (const GameHexCell* c : m.linearCells) {
         if (c->ownerProv != nullptr) ++g.ownedCells;
-        if (c->building && c->building->isCity) g.biggestCity = std::max(g.biggestCity, c->building->cityPopLevel);
+        if (c->building && c->building->isCity)
+            g.biggestCity = std::max(g.biggestCity, c->building->cityPopLevel);
     }
     return g;
 }

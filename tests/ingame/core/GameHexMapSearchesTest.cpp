@@ -46,7 +46,8 @@ TEST(ExpansionSearch, FreeSeenLandNextToTheProvincePricedByDistance) {
     EXPECT_FALSE(has(w.candidates(cnt, -1, C::PROJ_EXPANSION), 7, 3));
     Country* other = w.country();
     Province* ring = w.bareProvince(other, 12, 6, {});
-    for (const auto& [x, y] : w.candidates(cnt, -1, C::PROJ_EXPANSION)) w.model->attachCell2Province(w.cell(x, y), ring);
+    for (const auto& [x, y] : w.candidates(cnt, -1, C::PROJ_EXPANSION))
+        w.model->attachCell2Province(w.cell(x, y), ring);
     w.model->attachCell2Province(w.cell(7, 3), ring);
     EXPECT_TRUE(w.candidates(cnt, -1, C::PROJ_EXPANSION).empty());
     EXPECT_TRUE(w.allScratchAtRest());
@@ -67,8 +68,8 @@ TEST(ExpansionSearch, WaterIsCrossedOnlyOnceTheSeaTechMakesItCheap) {
     w.seeAll(cnt);
     struct Case {
         double waterPrice;
-        bool acrossOne;   // (6, 3), one sea cell east of the western city
-        bool acrossTwo;   // (11, 3), two sea cells east of the eastern city
+        bool acrossOne;  // (6, 3), one sea cell east of the western city
+        bool acrossTwo;  // (11, 3), two sea cells east of the eastern city
     };
     for (const Case& c : {Case{5, false, false}, Case{0.49, true, false}, Case{0.333, true, true}}) {
         cnt->expandPriceOverWater = c.waterPrice;
