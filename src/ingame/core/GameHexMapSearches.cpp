@@ -1,6 +1,7 @@
 #include "MyPool.h"
 #include "Numbers.h"
 #include "Routines.h"
+#include "ingame/Army.h"
 #include "ingame/CellBuilding.h"
 #include "ingame/core/GameHexMap.h"
 
@@ -103,6 +104,12 @@ std::vector<ProjectStartContainer*> GameHexMap::getCells4PlayerAction(int player
             break;
         case C::PROJ_EXPLOITATION:
             findCells2IncreaseExploitation2Country(cnt, res);
+            break;
+        case C::PROJ_ARMY_SUPPLY:
+            findCells2StartArmyBuilding(cnt, res);
+            break;
+        case C::PROJ_ARMY_CHANGESIZE:
+            findCells2ChangeArmySize(cnt, res);
             break;
         default:
             break;
@@ -269,5 +276,39 @@ void GameHexMap::findCells2IncreaseExploitation2Country(const Country* cnt, Cont
         if (other == cnt || other->provsList.empty()) continue;
         GameHexCell* cap = capitalCell(other->provsList[0]);
         if (cap != nullptr && seenBy(cnt, cap)) add(res, cap);
+    }
+}
+
+bool GameHexMap::hasForeignArmyOn(const Country* cnt, const GameHexCell* cl) const {
+    for (const auto& a : armies) {
+        if (a->isActive && a->ownerCountry != cnt && a->findCurrentLocationCell() == cl) return true;
+    }
+    return false;
+}
+
+void GameHexMap::findCells2StartArmyBuilding(const Country* cnt, Containers& res, const Province* aProv) {
+    if (cnt == nullptr) return;
+    for (const Province* p : cnt->provsList) {
+        if (aProv != nullptr && p != aProv) continue;
+        for (GameHexCell* c : p->cellsList) {
+            // A new army needs a free cell that no foreign army stands next to.
+            if (findCountryArmyOnCell(c, nullptr) != nullptr) continue;
+            bool threatened = false;
+            for (const GameHexCell* n : c->neighBours) {
+                if (hasForeignArmyOn(cnt, n)) {
+                    threatened = true;
+                    break;
+                }
+            }
+            if (!threatened) add(res, c);
+        }
+    }
+}
+
+void GameHexMap::findCells2ChangeArmySize(const Country* cnt, Containers& res) {
+    for (std::size_t k = 0; k < armies.size(); ++k) {
+        const Army* a = armies[k].get();
+        if (!a->isActive || a->ownerCountry != cnt) continue;
+        if (GameHexCell* cl = a->findCurrentLocationCell()) add(res, cl);
     }
 }
