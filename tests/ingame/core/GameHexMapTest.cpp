@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -361,6 +362,92 @@ TEST(GameHexMap, ChangingOwnerEndsPlansOnTheCell) {
     m.attachCell2Province(target, pb);
     EXPECT_EQ(target->ownerProv, pb);
     EXPECT_EQ(std::count(pa->cellsList.begin(), pa->cellsList.end(), target), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the address sanitizer these reads fail if a record that the view may hold was freed early.
+TEST(GameHexMap, RecordsOfTheLastGameOutliveTheNextSetUp) {
+    ModelWorld w(10, 8);
+    GameHexMap& m = *w.model;
+    w.start();
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 3, 3);
+    const CellBuilding* city = p->capitalCity;
+    w.cell(6, 6)->buildBuilding(Rux3Consts::BLDG_MINE);
+    const CellBuilding* mine = w.cell(6, 6)->building.get();
+    m.initGame(0);
+    EXPECT_TRUE(city->isCity);
+    EXPECT_EQ(mine->bldType, Rux3Consts::BLDG_MINE);
+    EXPECT_EQ(p->arId, 0);
+    EXPECT_EQ(cnt->arId, 0);
+    EXPECT_FALSE(w.cell(3, 3)->building);
+}
+
+TEST(GameHexMap, PurgedProjectsAndCellsCutByAResizeStayReadable) {
+    ModelWorld w(10, 8);
+    GameHexMap& m = *w.model;
+    w.start();
+    Country* cnt = w.country();
+    w.province(cnt, 3, 3);
+    Project* ended = addProject(m, w.cell(3, 3), cnt);
+    for (int k = 0; k < 10; ++k) m.makeAMove();
+    EXPECT_TRUE(m.projects.empty());
+    EXPECT_FALSE(ended->isActive);
+
+    const GameHexCell* cut = m.cells[9][7].get();
+    const InterCellsFlow* oldFlow = m.interFlows[0].get();
+    w.gen.setMapSides(6, 6);
+    m.updateSides();
+    EXPECT_EQ(cut->coordX, 9);
+    EXPECT_EQ(oldFlow->flowMode01, InterCellsFlow::FLOW_BLOCK);
+}
+
+TEST(GameHexMap, SetUpOnAGridSmallerThanTheGeneratorsGivesWhatExists) {
+    ModelWorld w(6, 5);
+    // The generator grew but the model was not resized: the set-up must not read past the grid.
+    w.gen.setMapSides(8, 8);
+    w.model->initGame(0);
+    EXPECT_EQ(w.model->linearCells.size(), 30u);
+    EXPECT_NE(w.cell(5, 4)->hexLandScape, nullptr);
+    w.gen.setMapSides(3, 3);
+    w.model->initGame(0);
+    EXPECT_EQ(w.cell(5, 4)->hexLandScape, nullptr);
+    EXPECT_NE(w.cell(2, 2)->hexLandScape, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameHexMap, AStarvingCrowdedCityShrinksAfterFiveMoves) {
+    ModelWorld w(10, 8);
+    for (int x = 2; x <= 4; ++x) {
+        for (int y = 2; y <= 4; ++y) w.shape(x, y, Rux3Consts::LAND_TUNDRA);
+    }
+    w.start();
+    Province* p = w.province(w.country(), 3, 3);
+    ASSERT_EQ(p->cellsList.size(), 7u);
+    p->capitalCity->cityPopLevel = 4;
+    RecordingReceivers rec;
+    for (int move = 1; move <= 4; ++move) {
+        w.model->makeAMove();
+        // Four tundra cells and the city hall feed 6 of the 12 needed; two people too many.
+        EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_FAMINE], 6.0 * move);
+        EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_OVERPOPULATION], 2.0 * move);
+        EXPECT_EQ(p->capitalCity->cityPopLevel, 4);
+    }
+    EXPECT_DOUBLE_EQ(rec.lastYelds[Rux3Consts::PARAM_FOOD], 0);
+    EXPECT_DOUBLE_EQ(rec.lastYelds[Rux3Consts::PARAM_SOFTPOWER], 1);
+    EXPECT_DOUBLE_EQ(rec.lastYelds[Rux3Consts::PARAM_OVERPOP], 2);
+    rec.calls.clear();
+    w.model->makeAMove();
+    EXPECT_EQ(p->capitalCity->cityPopLevel, 3);
+    EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_FAMINE], 0);
+    EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_OVERPOPULATION], 0);
+    EXPECT_EQ(rec.calls.front(), "updateCityPlank");
 }
 
 }  // namespace
