@@ -43,8 +43,8 @@ void setDistancePrices(const std::vector<const Province*>& provs, Containers& re
         int d = 0;
         for (const Province* p : provs) {
             if (const GameHexCell* cap = capitalCell(p)) {
-                d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY, cap->coordAffinX,
-                                                            cap->coordAffinY));
+                d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY,
+                                                            cap->coordAffinX, cap->coordAffinY));
             }
         }
         res[k]->priceCoef = 1 + d / 5.0;
@@ -82,7 +82,8 @@ std::vector<ProjectStartContainer*> GameHexMap::getCells4PlayerAction(int player
             const Province* prov = provinces[provId].get();
             GameHexCell* cap = capitalCell(prov);
             if (cap == nullptr) break;
-            if (ProjectStartContainer* c = container(cap, prov->capitalCity->cityPopLevel, 0, 0)) res.push_back(c);
+            if (ProjectStartContainer* c = container(cap, prov->capitalCity->cityPopLevel, 0, 0))
+                res.push_back(c);
             break;
         }
         case C::PROJ_EXPANSION:

@@ -392,6 +392,8 @@ TEST(GameHexMap, PurgedProjectsAndCellsCutByAResizeStayReadable) {
     w.start();
     Country* cnt = w.country();
     w.province(cnt, 3, 3);
+    m.projects.clear();     // only this test's project, not the city's own
+    cnt->isActive = false;  // nor those its planner would start
     Project* ended = addProject(m, w.cell(3, 3), cnt);
     for (int k = 0; k < 10; ++k) m.makeAMove();
     EXPECT_TRUE(m.projects.empty());
