@@ -28,13 +28,14 @@ struct Session {
         for (const GeneratedCellProperties* rec : gen.landCells) {
             if (static_cast<int>(model->countries.size()) >= numCountries) break;
             GameHexCell* cl = model->getCellAt(rec->coordX, rec->coordY);
-            if (cl == nullptr || cl->ownerProv != nullptr || rec->rux3LandType == Rux3Consts::LAND_FRESHLAKE) {
+            if (cl == nullptr || cl->ownerProv != nullptr ||
+                rec->rux3LandType == Rux3Consts::LAND_FRESHLAKE) {
                 continue;
             }
             bool crowded = false;
             for (const GameHexCell* c : cities) {
-                if (Routines::findAffinDistance(c->coordAffinX, c->coordAffinY, cl->coordAffinX, cl->coordAffinY) <
-                    5) {
+                if (Routines::findAffinDistance(c->coordAffinX, c->coordAffinY, cl->coordAffinX,
+                                                cl->coordAffinY) < 5) {
                     crowded = true;
                     break;
                 }

@@ -21,7 +21,8 @@ Country::Country() {
     borderColor = 0xFF000000u + static_cast<std::uint32_t>(std::floor(16777215.0 * platform::Random::next()));
     neededTechPoints.fill(10);
     cellsWhereSentryAllowed.fill(1);
-    for (int land : {C::LAND_FRESHLAKE, C::LAND_SHORE, C::LAND_SEA, C::LAND_OCEAN}) cellsWhereSentryAllowed[land] = 0;
+    for (int land : {C::LAND_FRESHLAKE, C::LAND_SHORE, C::LAND_SEA, C::LAND_OCEAN})
+        cellsWhereSentryAllowed[land] = 0;
 }
 
 std::string Country::toString() const {
@@ -44,11 +45,11 @@ void Country::makeAMove() {
 }
 
 void Country::makeMoveDecisions() {
-    // The planner's decisions arrive with the planner.
+    controller.makeMoveDecisions();
 }
 
-void Country::planKeepingCityContent(GameHexCell* /*cl*/) {
-    // Keep-content propaganda plans arrive with the planner.
+void Country::planKeepingCityContent(GameHexCell* cl) {
+    controller.startPropagandaInCell(cl, Rux3Consts::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
 }
 
 void Country::makeAMovePart2() {
@@ -61,7 +62,8 @@ void Country::makeAMovePart2() {
     for (Province* p : provsList) p->handleIdeas();
     totalCountryYeld.fill(0);
     for (const Province* p : provsList) {
-        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r) totalCountryYeld[r] += p->resourcesBeforeProjectsStart[r];
+        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
+            totalCountryYeld[r] += p->resourcesBeforeProjectsStart[r];
     }
 }
 
@@ -69,7 +71,8 @@ void Country::receiveTribute(const ResourceVector& tribute2Metro) {
     if (provsList.empty()) return;
     const double n = static_cast<double>(provsList.size());
     for (Province* p : provsList) {
-        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r) p->resourcesReceivedAsTribute[r] += tribute2Metro[r] / n;
+        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
+            p->resourcesReceivedAsTribute[r] += tribute2Metro[r] / n;
     }
 }
 

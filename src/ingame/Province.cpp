@@ -125,7 +125,8 @@ void Province::handleIdeas() {
         double total = 0;
         for (std::size_t k = 1; k < ideas.size(); ++k) {
             for (const Country* s : ideas[k]->supportingCountries) {
-                if (s->arId >= 0 && s->arId < static_cast<int>(propaganda.size())) weights[k] += propaganda[s->arId];
+                if (s->arId >= 0 && s->arId < static_cast<int>(propaganda.size()))
+                    weights[k] += propaganda[s->arId];
             }
             total += weights[k];
         }
@@ -148,8 +149,7 @@ void Province::handleIdeas() {
     for (std::size_t k = 1; k < ideas.size(); ++k) {
         if (ideas[k].get() != leader) second = std::max(second, ideas[k]->percentageSupporters);
     }
-    const double gain =
-        std::min(0.01 * (leader->percentageSupporters - second), none->percentageSupporters);
+    const double gain = std::min(0.01 * (leader->percentageSupporters - second), none->percentageSupporters);
     leader->percentageSupporters += gain;
     none->percentageSupporters -= gain;
 }
@@ -157,7 +157,8 @@ void Province::handleIdeas() {
 void Province::plan2SpendResources4Project(const Project* pr) {
     if (pr == nullptr) return;
     for (int r = 0; r < kParams; ++r) {
-        if (pr->gatheredResources[r] < pr->requiredResources[r]) resourcesDenominators4Projects[r] += pr->weight;
+        if (pr->gatheredResources[r] < pr->requiredResources[r])
+            resourcesDenominators4Projects[r] += pr->weight;
     }
 }
 

@@ -16,20 +16,28 @@ TEST(CityBuilding, LevelScalesAdditionsAndFactors) {
         double add;
         double factor;
     } cases[] = {
-        {C::BUILD_CAPITOL, 1, C::PARAM_SOFTPOWER, 1, 1},   {C::BUILD_CITYHALL, 1, C::PARAM_FOOD, 2, 1},
-        {C::BUILD_CITYHALL, 1, C::PARAM_LABOR, 1, 1},      {C::BUILD_CITYHALL, 1, C::PARAM_SENTRY, 2, 1},
-        {C::BUILD_CITYHALL, 1, C::PARAM_RULE, 1, 1},       {C::BUILD_CITYHALL, 1, C::PARAM_MILPOWER, 1, 1},
-        {C::BUILD_CITYHALL, 1, C::PARAM_WEALTH, 0, 1},     {C::BUILD_GRANARY, 3, C::PARAM_FOOD, 0, 1.3},
-        {C::BUILD_TEMPLE, 2, C::PARAM_SOFTPOWER, 2, 1},    {C::BUILD_BARRACKS, 2, C::PARAM_RULE, 4, 1},
-        {C::BUILD_BARRACKS, 2, C::PARAM_MILPOWER, 0, 1.2}, {C::BUILD_HOUSING, 3, C::PARAM_FOOD, 0, 1},
-        {C::BUILD_FORGE, 1, C::PARAM_LABOR, 0, 1.1},       {C::BUILD_DIPLOACADEMY, 2, C::PARAM_SOFTPOWER, 0, 1.2},
+        {C::BUILD_CAPITOL, 1, C::PARAM_SOFTPOWER, 1, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_FOOD, 2, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_LABOR, 1, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_SENTRY, 2, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_RULE, 1, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_MILPOWER, 1, 1},
+        {C::BUILD_CITYHALL, 1, C::PARAM_WEALTH, 0, 1},
+        {C::BUILD_GRANARY, 3, C::PARAM_FOOD, 0, 1.3},
+        {C::BUILD_TEMPLE, 2, C::PARAM_SOFTPOWER, 2, 1},
+        {C::BUILD_BARRACKS, 2, C::PARAM_RULE, 4, 1},
+        {C::BUILD_BARRACKS, 2, C::PARAM_MILPOWER, 0, 1.2},
+        {C::BUILD_HOUSING, 3, C::PARAM_FOOD, 0, 1},
+        {C::BUILD_FORGE, 1, C::PARAM_LABOR, 0, 1.1},
+        {C::BUILD_DIPLOACADEMY, 2, C::PARAM_SOFTPOWER, 0, 1.2},
         {C::BUILD_SCOUTSCHOOL, 4, C::PARAM_SENTRY, 0, 1.4},
     };
     for (const auto& c : cases) {
         CityBuilding b;
         b.setBuildingType(c.type);
         b.setBuildingLevel(c.level);
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " level " << c.level << " res " << c.resource);
+        SCOPED_TRACE(testing::Message()
+                     << "type " << c.type << " level " << c.level << " res " << c.resource);
         EXPECT_DOUBLE_EQ(b.absYeld[c.resource], c.add);
         EXPECT_DOUBLE_EQ(b.relYeld[c.resource], c.factor);
         // The one-level values stay as the base for the next level change.

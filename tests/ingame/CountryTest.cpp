@@ -68,9 +68,8 @@ TEST(Country, SeaLevelsOpenWaterAndCheapenCrossings) {
         double price;
         int lake, shore, sea, ocean;
     } cases[] = {
-        {1, 5, 0, 0, 0, 0},     {2, 5, 0, 0, 0, 0},     {3, 5, 1, 1, 0, 0},
-        {4, 0.49, 1, 1, 0, 0},  {5, 0.333, 1, 1, 0, 0}, {6, 0.333, 1, 1, 1, 0},
-        {7, 0.333, 1, 1, 1, 0}, {8, 0.333, 1, 1, 1, 1},
+        {1, 5, 0, 0, 0, 0},     {2, 5, 0, 0, 0, 0},     {3, 5, 1, 1, 0, 0},     {4, 0.49, 1, 1, 0, 0},
+        {5, 0.333, 1, 1, 0, 0}, {6, 0.333, 1, 1, 1, 0}, {7, 0.333, 1, 1, 1, 0}, {8, 0.333, 1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         Country cnt;
@@ -115,8 +114,9 @@ TEST(Country, AColonyPaysATenthThatTheMetropolisSharesOutNextMove) {
     EXPECT_DOUBLE_EQ(m2->resourcesReceivedAsTribute[C::PARAM_SOFTPOWER], 0.05);
     EXPECT_DOUBLE_EQ(m1->resourcesReceivedAsTribute[C::PARAM_FOOD], 0.4);
     // The colony's totals are what its provinces had left for projects after eating.
-    EXPECT_DOUBLE_EQ(colony->totalCountryYeld[C::PARAM_FOOD],
-                     c1->resourcesBeforeProjectsStart[C::PARAM_FOOD] + c2->resourcesBeforeProjectsStart[C::PARAM_FOOD]);
+    EXPECT_DOUBLE_EQ(
+        colony->totalCountryYeld[C::PARAM_FOOD],
+        c1->resourcesBeforeProjectsStart[C::PARAM_FOOD] + c2->resourcesBeforeProjectsStart[C::PARAM_FOOD]);
     EXPECT_DOUBLE_EQ(colony->totalCountryYeld[C::PARAM_RULE], 1.8);
 
     metro->makeAMove();
@@ -157,7 +157,10 @@ TEST(Country, ColonyFoundingTakesAPersonFromTheMostCrowdedProvince) {
     ASSERT_EQ(colony->provsList.size(), 1u);
     const CellBuilding* city = colony->provsList[0]->capitalCity;
     EXPECT_EQ(city->getBuildingLevel(C::BUILD_CAPITOL), 1);
-    const std::vector<std::string> expected = {"updateCityPlank", "addCityPlank"};
+    // Shown as they start: the new city's growth and military-control projects, then the
+    // keep-content propaganda of the colony and of its metropolis.
+    const std::vector<std::string> expected = {"updateCityPlank",  "addCityPlank",     "visualizeProject",
+                                               "visualizeProject", "visualizeProject", "visualizeProject"};
     EXPECT_EQ(rec.calls, expected);
     // The colony sees around its cells, with the water next to its land neighbours.
     const auto& vis = w.model->cellsVisibilitiesByCountries;
@@ -189,7 +192,8 @@ TEST(Country, NamesColourAndProvinceList) {
     names.reset();
     EXPECT_EQ(cnt->getCapitalCityName(), "Ostra");
     EXPECT_EQ(w.country()->countryName, "");
-    EXPECT_FALSE(cnt->hasProjectInAllProvs(C::PROJ_GROWTH));
+    EXPECT_TRUE(cnt->hasProjectInAllProvs(C::PROJ_GROWTH));  // every city starts one
+    EXPECT_FALSE(cnt->hasProjectInAllProvs(C::PROJ_EXPANSION));
     cnt->excludeProvFromList(p);
     EXPECT_TRUE(cnt->provsList.empty());
     EXPECT_EQ(cnt->getCapitalCityName(), "Velar");

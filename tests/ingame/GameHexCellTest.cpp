@@ -58,7 +58,8 @@ TEST(GameHexCell, BaseYieldsByLandTypeAndOverlays) {
         EXPECT_DOUBLE_EQ(cell.getYeldOfType(C::PARAM_FOOD), c.food);
         EXPECT_DOUBLE_EQ(cell.getYeldOfType(C::PARAM_WEALTH), c.wealth);
         EXPECT_DOUBLE_EQ(cell.getYeldOfType(C::PARAM_LABOR), c.labor);
-        for (int r = C::PARAM_SCIENCE; r < C::CONST_NUM_PARAMS; ++r) EXPECT_DOUBLE_EQ(cell.getYeldOfType(r), 0);
+        for (int r = C::PARAM_SCIENCE; r < C::CONST_NUM_PARAMS; ++r)
+            EXPECT_DOUBLE_EQ(cell.getYeldOfType(r), 0);
     }
 }
 
@@ -67,8 +68,9 @@ TEST(GameHexCell, LandBuildingsAddToTheCurrentYields) {
         int bldg;
         int resource;
     } cases[] = {
-        {C::BLDG_OBELISK, C::PARAM_RULE},  {C::BLDG_FIELD, C::PARAM_FOOD},     {C::BLDG_MINE, C::PARAM_LABOR},
-        {C::BLDG_FISHERMEN, C::PARAM_FOOD}, {C::BLDG_HUNTER, C::PARAM_SENTRY}, {C::BLDG_CASTLE, C::PARAM_MILPOWER},
+        {C::BLDG_OBELISK, C::PARAM_RULE},  {C::BLDG_FIELD, C::PARAM_FOOD},
+        {C::BLDG_MINE, C::PARAM_LABOR},    {C::BLDG_FISHERMEN, C::PARAM_FOOD},
+        {C::BLDG_HUNTER, C::PARAM_SENTRY}, {C::BLDG_CASTLE, C::PARAM_MILPOWER},
     };
     for (const auto& c : cases) {
         GeneratedCellProperties rec;

@@ -75,7 +75,9 @@ struct RecordingReceivers : MapViewReceiver, InterfaceReceiver {
 
     void visualizeProject(Project*) override { calls.push_back("visualizeProject"); }
     void updateArmyView(Army*) override { calls.push_back("updateArmyView"); }
-    void updateStrategyView(int tab) override { calls.push_back("updateStrategyView " + std::to_string(tab)); }
+    void updateStrategyView(int tab) override {
+        calls.push_back("updateStrategyView " + std::to_string(tab));
+    }
     void updateHexVisibility(bool) override { calls.push_back("updateHexVisibility"); }
     void showVisibility2Country(Country*) override { calls.push_back("showVisibility2Country"); }
     void updateBordersAroundCell(GameHexCell*) override { calls.push_back("updateBordersAroundCell"); }
@@ -85,7 +87,9 @@ struct RecordingReceivers : MapViewReceiver, InterfaceReceiver {
     void visualizeCellBuildings(GameHexCell*) override { calls.push_back("visualizeCellBuildings"); }
     void addCityPlank(GameHexCell*) override { calls.push_back("addCityPlank"); }
     void updateCityPlank(CellBuilding*) override { calls.push_back("updateCityPlank"); }
-    void updateBordersOfCells(const std::vector<GameHexCell*>&) override { calls.push_back("updateBordersOfCells"); }
+    void updateBordersOfCells(const std::vector<GameHexCell*>&) override {
+        calls.push_back("updateBordersOfCells");
+    }
     void updateColorOfCellsBuildings(const std::vector<GameHexCell*>&) override {
         calls.push_back("updateColorOfCellsBuildings");
     }

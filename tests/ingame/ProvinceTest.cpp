@@ -25,6 +25,8 @@ struct ProvinceWorld : ModelWorld {
         city = prov->capitalCity;
         // Without buildings, so the territory's part is seen alone.
         city->reset();
+        // Without the city's own projects, so the tests' projects share the pools alone.
+        model->projects.clear();
     }
 
     void gather(int pop) {
@@ -113,11 +115,11 @@ TEST(Province, PeopleEatThreeFoodEachAndFamineFollowsTheBalance) {
         int pop;
         double food, famineBefore, foodAfter, famineAfter;
     } cases[] = {
-        {4, 10, 0, 0, 2},      // short by 2
-        {1, 6, 0.4, 3, 0},     // surplus 3 clears small famine points
+        {4, 10, 0, 0, 2},        // short by 2
+        {1, 6, 0.4, 3, 0},       // surplus 3 clears small famine points
         {1, 3.5, 5, 0.5, 4.75},  // surplus 0.5 lowers them by a quarter
-        {1, 9, 5, 6, 4},       // never by more than 1
-        {2, 6, 0, 0, 0},       // exactly fed
+        {1, 9, 5, 6, 4},         // never by more than 1
+        {2, 6, 0, 0, 0},         // exactly fed
     };
     for (const auto& c : cases) {
         ProvinceWorld w;
@@ -180,9 +182,9 @@ TEST(Province, DisastersStrikeAtTenPointsPerPerson) {
         int popAfter;
         bool redrawn;
     } cases[] = {
-        {1, 6, 4, 0, 0, 0, 1, true},      // at the threshold: cleared, but the city keeps 1
-        {2, 40, 18, 2, 80, 40, 1, true},  // three times the threshold doubles both
-        {3, 10, 10, 5, 10, 15, 3, false}, // below: only the crowding points grow
+        {1, 6, 4, 0, 0, 0, 1, true},       // at the threshold: cleared, but the city keeps 1
+        {2, 40, 18, 2, 80, 40, 1, true},   // three times the threshold doubles both
+        {3, 10, 10, 5, 10, 15, 3, false},  // below: only the crowding points grow
     };
     for (const auto& c : cases) {
         ProvinceWorld w;
@@ -354,8 +356,8 @@ TEST(Province, AVictoriousIdeaHandsItsShareAndSupportersOn) {
     EXPECT_DOUBLE_EQ(colony->percentageSupporters, 0.2);
     EXPECT_NEAR(shareSum(w.prov), 1, 1e-12);
     // Converting to its own kind changes nothing.
-    w.prov->convertIdeaSupporters2NewIdea(w.prov->findIdea(C::IDEA_BECOME_COLONY, other), C::IDEA_BECOME_COLONY,
-                                          nullptr);
+    w.prov->convertIdeaSupporters2NewIdea(w.prov->findIdea(C::IDEA_BECOME_COLONY, other),
+                                          C::IDEA_BECOME_COLONY, nullptr);
     EXPECT_DOUBLE_EQ(colony->percentageSupporters, 0.2);
 }
 

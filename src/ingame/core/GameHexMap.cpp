@@ -157,14 +157,6 @@ bool GameHexMap::initGame(int numAIs) {
     return true;
 }
 
-void GameHexMap::growCountriesCompletely() {
-    // Sharing out all reachable land arrives with the flow model.
-}
-
-void GameHexMap::testFlowsModel() {
-    // The flow of military control arrives with the flow model.
-}
-
 void GameHexMap::makeAMove(bool needsRepeats) {
     if (experimentalMode()) {
         testFlowsModel();
@@ -357,7 +349,12 @@ void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRe
     }
     if (pr->isRepeatable && !overrideRepeatProperty) repeatProject(pr);
     if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
-    // Stopping timed moves when the player has nothing further to do arrives with the planner.
+    // Timed moves stop once the player's plans hold nothing further of this kind.
+    Country* owner = pr->countryOwner;
+    if (owner != nullptr && !countries.empty() && owner == countries[0].get() && owner->controller.isHuman &&
+        !owner->controller.hasSomething2DoAfterProject(pr->completionActionId)) {
+        need2StopMoving = true;
+    }
 }
 
 Country* GameHexMap::createNewCountry() {

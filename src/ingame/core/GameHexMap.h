@@ -2,6 +2,7 @@
 
 #include "ingame/Army.h"
 #include "ingame/Battle.h"
+#include "ingame/CellPoint.h"
 #include "ingame/Country.h"
 #include "ingame/GameHexCell.h"
 #include "ingame/InterCellsFlow.h"
@@ -91,6 +92,12 @@ public:
     bool hasCitiesAtDistFromCell(const GameHexCell* cl, int d) const;
     bool isCellAvailable4CityBuilding(const GameHexCell* cl, const Country* cnt) const;
 
+    // War-only mode: the player's orders and the flow of military control.
+    bool registeredPlayersAttackStrategy(int cid, CellPoint cellStartCoords, CellPoint cellEndCoords);
+    void setCountryFrontalAttackingRegionWithCell(int cid, double cx, double cy);
+    bool createdFlowBetweenPoints(Country* cnt, GameHexCell* cl0, GameHexCell* cl1);
+    void createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHexCell* cl1);
+
     // A name from the name generator, or "" while there is none.
     static std::string generateName();
 
@@ -161,6 +168,22 @@ private:
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+
+    // The flow model's steps.
+    friend struct GameHexMapFlowsPeer;
+    void applyMilitaryActionOfCountry(Country* cnt);
+    void raiseGarrisons();
+    void registerOutflows();
+    void transferFlows();
+    void settleOwnership(std::vector<int>& shades, std::vector<GameHexCell*>& changed);
+    void redrawChangedCells(std::vector<GameHexCell*>& changed);
+    void showMilitaryShades(std::vector<int>& shades);
+    int findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
+                                              double phi0) const;
+    static int leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar);
+    // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
+    int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
+    int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
 
     static bool experimentalMode();
     void clearPrevGameData();

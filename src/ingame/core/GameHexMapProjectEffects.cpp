@@ -36,6 +36,7 @@ void GameHexMap::applyProjectOutcome(Project* pr, bool success) {
             if (pr->provOwner == nullptr) return;
             attachCell2Province(cl, pr->provOwner);
             if (view != nullptr) view->updateBordersAroundCell(cl);
+            if (pr->countryOwner != nullptr) pr->countryOwner->controller.updateStrategyZone(C::PROJ_EXPANSION);
             const Country* owner = pr->provOwner->ownerCountry;
             if (view != nullptr && owner != nullptr && owner->arId == 0) {
                 view->updateHexVisibility(true);
@@ -45,6 +46,7 @@ void GameHexMap::applyProjectOutcome(Project* pr, bool success) {
         }
         case C::PROJ_EXPLORATION:
             giveCountryVisibilityAroundCell(pr->countryOwner, cl);
+            if (pr->countryOwner != nullptr) pr->countryOwner->controller.updateStrategyZone(C::PROJ_EXPLORATION);
             if (view != nullptr && pr->countryOwner != nullptr && pr->countryOwner->arId == 0) {
                 view->updateHexVisibility(true);
                 view->updateStrategyView(0);
@@ -53,6 +55,7 @@ void GameHexMap::applyProjectOutcome(Project* pr, bool success) {
         case C::PROJ_BUILDING:
             if (!cl->building) cl->buildBuilding(pr->competionSpecification);
             if (view != nullptr) view->visualizeCellBuildings(cl);
+            if (pr->countryOwner != nullptr) pr->countryOwner->controller.updateStrategyZone(C::PROJ_BUILDING);
             if (view != nullptr && pr->countryOwner != nullptr && pr->countryOwner->arId == 0) {
                 view->updateStrategyView(1);
             }

@@ -31,6 +31,8 @@ void GameHexMap::seedCountries(int numPlayers) {
         cnt->foundNewProvinceWithCenter(seat);
         updateCellsVisibilityForCountry(cnt);
     }
+    // The player is always the first country seated.
+    if (!countries.empty()) countries[0]->controller.isHuman = true;
 }
 
 GameHexCell* GameHexMap::getRandomUnoccupiedLandCell2SeedCountry() {

@@ -418,7 +418,7 @@ TEST(Projects, Lookups) {
 
     list.clear();
     w.model->loadProjects2Array(list, a, nullptr, -1);
-    EXPECT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.size(), 5u);  // with the keep-content propaganda its planner started
     list.clear();
     w.model->loadProjects2Array(list, nullptr, q, -1);
     EXPECT_EQ(list.size(), 2u);
