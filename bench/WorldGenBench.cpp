@@ -1,12 +1,14 @@
+#include "ingame/CityNamesGenerator.h"
 #include "ingame/core/GeneratedHexMap.h"
 #include "platform/core/Random.h"
 
 #include <benchmark/benchmark.h>
 
-// A new world per session start, on a grid of the chosen size (the grid itself is reused).
+// A whole new world per session start, on a grid of the chosen size (the grid itself is reused).
 static void BM_RegenerateMap(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     platform::Random::seed(1);
+    CityNamesGenerator names(0);  // rivers and mountains are named as in a game
     GeneratedHexMap map(0, 0);
     map.setMapSides(size, size);
     map.setSeedForTests(12345);

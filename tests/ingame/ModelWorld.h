@@ -6,6 +6,7 @@
 #include "ingame/core/GeneratedHexMap.h"
 #include "ingame/core/MapViewReceiver.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ struct ModelWorld {
 // Records every call of the model on the map view and the interface, in order.
 struct RecordingReceivers : MapViewReceiver, InterfaceReceiver {
     std::vector<std::string> calls;
+    ResourceVector lastYelds{};
 
     RecordingReceivers() {
         MapViewReceiver::map = this;
@@ -97,7 +99,10 @@ struct RecordingReceivers : MapViewReceiver, InterfaceReceiver {
     void updateWarLayer() override { calls.push_back("updateWarLayer"); }
 
     void showCurrentTurn(int turn) override { calls.push_back("showCurrentTurn " + std::to_string(turn)); }
-    void showYeldsOnTabs(const ResourceVector&) override { calls.push_back("showYeldsOnTabs"); }
+    void showYeldsOnTabs(const ResourceVector& y) override {
+        calls.push_back("showYeldsOnTabs");
+        lastYelds = y;
+    }
     void updateYelds() override { calls.push_back("updateYelds"); }
     void hideYelds() override { calls.push_back("hideYelds"); }
     void logVal(const std::string&) override { calls.push_back("logVal"); }

@@ -13,6 +13,16 @@ namespace {
 
 using C = Rux3Consts;
 
+// Every province of the country for a country-level project, else its own province.
+template <class F>
+void forEachPayingProvince(const Project* pr, F f) {
+    if (!pr->isCountryLevel) {
+        if (pr->provOwner != nullptr) f(pr->provOwner);
+    } else if (pr->countryOwner != nullptr) {
+        for (Province* p : pr->countryOwner->provsList) f(p);
+    }
+}
+
 bool isLandCell(const GameHexCell* cl) {
     return cl->hexLandScape != nullptr && cl->hexLandScape->isLand;
 }
@@ -296,26 +306,15 @@ void GameHexMap::purgeEndedProjects() {
 void GameHexMap::planBringingResources2Projects() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         const Project* pr = projects[k].get();
-        if (!pr->isActive) continue;
-        if (pr->isCountryLevel) {
-            if (pr->countryOwner == nullptr) continue;
-            for (Province* p : pr->countryOwner->provsList) p->plan2SpendResources4Project(pr);
-        } else if (pr->provOwner != nullptr) {
-            pr->provOwner->plan2SpendResources4Project(pr);
-        }
+        if (pr->isActive)
+            forEachPayingProvince(pr, [pr](Province* p) { p->plan2SpendResources4Project(pr); });
     }
 }
 
 void GameHexMap::bringResources2Projects() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         Project* pr = projects[k].get();
-        if (!pr->isActive) continue;
-        if (pr->isCountryLevel) {
-            if (pr->countryOwner == nullptr) continue;
-            for (Province* p : pr->countryOwner->provsList) p->spendResources4Project(pr);
-        } else if (pr->provOwner != nullptr) {
-            pr->provOwner->spendResources4Project(pr);
-        }
+        if (pr->isActive) forEachPayingProvince(pr, [pr](Province* p) { p->spendResources4Project(pr); });
     }
 }
 
@@ -427,34 +426,31 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
     giveCountryVisibilityAroundCell(prov->ownerCountry, cl);
 }
 
+void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
+    auto& row = cellsVisibilitiesByCountries[cl->linearArId];
+    if (con->arId >= 0 && con->arId < static_cast<int>(row.size())) row[con->arId] = 1;
+}
+
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {
     if (con == nullptr || cl == nullptr) return;
-    const auto see = [&](const GameHexCell* c) {
-        auto& row = cellsVisibilitiesByCountries[c->linearArId];
-        if (con->arId >= 0 && con->arId < static_cast<int>(row.size())) row[con->arId] = 1;
-    };
-    see(cl);
+    markSeen(con, cl);
     const bool land0 = isLandCell(cl);
     for (const GameHexCell* nb : cl->neighBours) {
-        see(nb);
+        markSeen(con, nb);
         const bool land1 = isLandCell(nb);
         for (const GameHexCell* far : nb->neighBours) {
             const bool land2 = isLandCell(far);
-            if (land2 != land0 && land2 != land1) see(far);
+            if (land2 != land0 && land2 != land1) markSeen(con, far);
         }
     }
 }
 
 void GameHexMap::updateCellsVisibilityForCountry(const Country* cnt) {
     if (cnt == nullptr) return;
-    const auto see = [&](const GameHexCell* c) {
-        auto& row = cellsVisibilitiesByCountries[c->linearArId];
-        if (cnt->arId >= 0 && cnt->arId < static_cast<int>(row.size())) row[cnt->arId] = 1;
-    };
     for (const Province* p : cnt->provsList) {
         for (const GameHexCell* c : p->cellsList) {
-            see(c);
-            for (const GameHexCell* nb : c->neighBours) see(nb);
+            markSeen(cnt, c);
+            for (const GameHexCell* nb : c->neighBours) markSeen(cnt, nb);
         }
     }
 }

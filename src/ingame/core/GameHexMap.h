@@ -189,6 +189,7 @@ private:
     void clearPrevGameData();
     void seedCountries(int numPlayers);
     void startProvinceProjects(GameHexCell* cl, Province* prov);
+    void markSeen(const Country* con, const GameHexCell* cl);
 
     // The classic move, one call per step.
     void makeClassicMove(bool needsRepeats);

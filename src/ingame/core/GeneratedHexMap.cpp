@@ -1,6 +1,8 @@
 #include "ingame/core/GeneratedHexMap.h"
 
+#include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
+#include "platform/core/FractalNoise.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -36,6 +38,7 @@ void GeneratedHexMap::setSeedForTests(std::int32_t value) {
 }
 
 int GeneratedHexMap::randomIndex(int n) {
+    if (n <= 0) return 0;
     const int i = static_cast<int>(std::floor(random() * n));
     return i >= n ? n - 1 : i;
 }
@@ -55,6 +58,8 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
         aw = ah = 0;
     }
 
+    temperatureBMD = platform::Bitmap(aw, ah);
+    humidityBMD = platform::Bitmap(aw, ah);
     previousCellsProps = std::move(cellsProps);
     cellsProps.clear();
     cells.assign(aw, std::vector<double>(ah, -1.0));
@@ -99,6 +104,35 @@ int heightBin(double v) {
     if (f > 255) return 255;
     return static_cast<int>(f);
 }
+
+// 256 bins over 0..the largest value; width = largest / divisor, and a width of 0 puts all in bin 0.
+struct Histogram {
+    int bins[256] = {};
+    double width = 0;
+
+    template <typename Value>
+    Histogram(const std::vector<GeneratedCellProperties*>& records, double divisor, Value value) {
+        double largest = 0;
+        for (const GeneratedCellProperties* c : records) largest = std::max(largest, value(*c));
+        width = largest / divisor;
+        for (const GeneratedCellProperties* c : records) ++bins[binOf(value(*c))];
+    }
+    int binOf(double q) const {
+        if (!(width > 0)) return 0;
+        const int b = truncToInt(q / width);
+        return b < 0 ? 0 : (b > 255 ? 255 : b);
+    }
+    // Steps down from bin `from` (256 for the top), adding counts until `target` is met; stops on bin 0.
+    int walkDown(int from, int target) const {
+        int b = from;
+        int total = 0;
+        while (total < target && b > 0) {
+            --b;
+            total += bins[b];
+        }
+        return b;
+    }
+};
 
 }  // namespace
 
@@ -407,6 +441,9 @@ void GeneratedHexMap::adjustMapWithTectonics() {
 void GeneratedHexMap::createCellsObjects() {
     classifyLandAndSea();
     createRivers();
+    createHillsAndMountains();
+    fillClimate();
+    assignLandTypes();
 }
 
 void GeneratedHexMap::classifyLandAndSea() {
@@ -459,9 +496,8 @@ void GeneratedHexMap::classifyLandAndSea() {
                 nb->ringId = c->ringId + 1;
                 landCells.push_back(nb);
                 isCentre = false;
-            } else if (nb->ringId > c->ringId) {
-                isCentre = false;
-            } else if (nb->ringId == c->ringId && nb->tempValue != 1) {
+            } else if (nb->ringId > c->ringId || (nb->ringId == c->ringId && nb->tempValue != 1)) {
+                // A deeper neighbour, or an equal one still to come, takes the centre from c.
                 isCentre = false;
             }
         }
@@ -528,7 +564,8 @@ void GeneratedHexMap::classifyLandAndSea() {
 }
 
 std::string GeneratedHexMap::drawName() {
-    return nameSource ? nameSource() : std::string();
+    return CityNamesGenerator::generator != nullptr ? CityNamesGenerator::generator->generateName()
+                                                    : std::string();
 }
 
 void GeneratedHexMap::createRivers() {
@@ -620,4 +657,101 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     }
     s->isRiverStart = true;
     return true;
+}
+
+void GeneratedHexMap::createHillsAndMountains() {
+    const int land = static_cast<int>(landCells.size());
+    const Histogram ridges(landCells, 255.999,
+                           [](const GeneratedCellProperties& c) { return c.totHeightOverNeighbours; });
+    const int mountainTarget = truncToInt(0.08 * land);
+    const int hillTarget = truncToInt(0.12 * land);
+    int mountainBin = 0, hillBin = 0;
+    bool mountainFound = false;
+    int mountainTotal = 0, hillTotal = 0;
+    for (int b = 255; b >= 1; --b) {
+        if (!mountainFound) {
+            mountainTotal += ridges.bins[b];
+            if (mountainTotal >= mountainTarget) {
+                mountainBin = b;
+                mountainFound = true;
+            }
+            continue;
+        }
+        hillTotal += ridges.bins[b];
+        if (hillTotal >= hillTarget) {
+            hillBin = b;
+            break;
+        }
+    }
+    // Mid-bin levels: the lower edge would let the whole shared bin in.
+    const double mountainLevel = (mountainBin + 0.5) * ridges.width;
+    const double hillLevel = (hillBin + 0.5) * ridges.width;
+    for (GeneratedCellProperties* c : landCells) {
+        if (c->rux3LandType == Rux3Consts::LAND_FRESHLAKE || c->totHeightOverNeighbours < hillLevel) continue;
+        if (c->totHeightOverNeighbours >= mountainLevel) {
+            c->isMountain = true;
+            c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
+            c->mountName = drawName();
+        } else {
+            c->isHill = true;
+            c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_HILLS;
+        }
+    }
+}
+
+void GeneratedHexMap::fillClimate() {
+    const int temperatureSeed = truncToInt(random() * 255);
+    platform::FractalNoise::fill(temperatureBMD, dim_i / 20.0, dim_j / 20.0, 3, temperatureSeed, true);
+    const int humiditySeed = truncToInt(random() * 255);
+    platform::FractalNoise::fill(humidityBMD, dim_i / 5.0, dim_j / 5.0, 3, humiditySeed, true);
+    const double polar = std::max(std::abs(LATITUDE_MIN), std::abs(LATITUDE_MAX));
+    for (GeneratedCellProperties* c : landCells) {
+        const double t = (temperatureBMD.getPixel(c->coordX, c->coordY) & 0xFF) / 255.0;
+        const double h = (humidityBMD.getPixel(c->coordX, c->coordY) & 0xFF) / 255.0;
+        c->landTempAdjusted = (1 - std::abs(c->latitude) / polar) * t;
+        c->landHumidityAdjusted = std::min(c->landTempAdjusted, h);
+    }
+}
+
+void GeneratedHexMap::assignLandTypes() {
+    const int land = static_cast<int>(landCells.size());
+    const Histogram wet(landCells, 255.99,
+                        [](const GeneratedCellProperties& c) { return c.landHumidityAdjusted; });
+    const int jungleBin = wet.walkDown(256, truncToInt(0.1 * land));
+    const int forestBin = wet.walkDown(jungleBin, truncToInt(0.15 * land));
+    const int grassBin = wet.walkDown(forestBin, truncToInt(0.35 * land));
+    const double jungleLevel = jungleBin * wet.width;
+    const double forestLevel = forestBin * wet.width;
+    const double grassLevel = grassBin * wet.width;
+
+    std::vector<GeneratedCellProperties*> dry;
+    for (GeneratedCellProperties* c : landCells) {
+        if (c->landHumidityAdjusted < grassLevel) dry.push_back(c);
+    }
+    // Shares of all land, not of the dry part.
+    const Histogram warm(dry, 255.99, [](const GeneratedCellProperties& c) { return c.landTempAdjusted; });
+    const int desertBin = warm.walkDown(256, truncToInt(0.1 * land));
+    const int steppesBin = warm.walkDown(desertBin, truncToInt(0.2 * land));
+    const double desertLevel = desertBin * warm.width;
+    const double steppesLevel = steppesBin * warm.width;
+
+    for (GeneratedCellProperties* c : landCells) {
+        if (c->rux3LandType != 0) continue;
+        const double h = c->landHumidityAdjusted;
+        const double t = c->landTempAdjusted;
+        if (h >= grassLevel) {
+            c->rux3LandType = Rux3Consts::LAND_GRASSLAND;
+            if (h >= jungleLevel) {
+                c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_JUNGLE;
+            } else if (h >= forestLevel) {
+                c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_FOREST;
+            }
+        } else if (t >= desertLevel) {
+            c->rux3LandType = Rux3Consts::LAND_DESERT;
+        } else if (t >= steppesLevel) {
+            c->rux3LandType = Rux3Consts::LAND_STEPPES;
+        } else {
+            c->rux3LandType = Rux3Consts::LAND_TUNDRA;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ingame/GeneratedCellProperties.h"
+#include "platform/core/Bitmap.h"
 
 #include <array>
 #include <cstdint>
@@ -40,9 +41,6 @@ public:
     // A new world on the current grid: heights, plates, then the classification of every cell.
     // landMassTypeId is a GENPARAM_LANDMASS_ code, waterPercent the share of water from 0 to 1.
     void regenerateMap(int landMassTypeId, double waterPercent);
-
-    // Where river and mountain names come from; without it they stay empty.
-    std::function<std::string()> nameSource;
 
     // Makes worlds repeatable in tests; the game never calls it.
     void setSeedForTests(std::int32_t value);
@@ -100,12 +98,18 @@ private:
     // Lays one river downhill from (cellX, cellY) to the sea or an older river; false when none fits.
     bool createRiverFromCellAtNew(int cellX, int cellY);
     void createRivers();
+    // River and mountain names, from the name generator when there is one.
     std::string drawName();
+    void createHillsAndMountains();
+    void fillClimate();
+    void assignLandTypes();
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
     double waterLevel = 0;
     double waterLevelStep = 1;
     std::vector<double> predefinedHeights;
+    platform::Bitmap temperatureBMD{0, 0};
+    platform::Bitmap humidityBMD{0, 0};
     int predefinedHeightsId = 0;
     std::int32_t seed = 0;
 };

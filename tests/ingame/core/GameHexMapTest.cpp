@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -417,6 +418,38 @@ TEST(GameHexMap, SetUpOnAGridSmallerThanTheGeneratorsGivesWhatExists) {
     w.model->initGame(0);
     EXPECT_EQ(w.cell(5, 4)->hexLandScape, nullptr);
     EXPECT_NE(w.cell(2, 2)->hexLandScape, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameHexMap, AStarvingCrowdedCityShrinksAfterFiveMoves) {
+    ModelWorld w(10, 8);
+    for (int x = 2; x <= 4; ++x) {
+        for (int y = 2; y <= 4; ++y) w.shape(x, y, Rux3Consts::LAND_TUNDRA);
+    }
+    w.start();
+    Province* p = w.province(w.country(), 3, 3);
+    ASSERT_EQ(p->cellsList.size(), 7u);
+    p->capitalCity->cityPopLevel = 4;
+    RecordingReceivers rec;
+    for (int move = 1; move <= 4; ++move) {
+        w.model->makeAMove();
+        // Four tundra cells and the city hall feed 6 of the 12 needed; two people too many.
+        EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_FAMINE], 6.0 * move);
+        EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_OVERPOPULATION], 2.0 * move);
+        EXPECT_EQ(p->capitalCity->cityPopLevel, 4);
+    }
+    EXPECT_DOUBLE_EQ(rec.lastYelds[Rux3Consts::PARAM_FOOD], 0);
+    EXPECT_DOUBLE_EQ(rec.lastYelds[Rux3Consts::PARAM_SOFTPOWER], 1);
+    EXPECT_DOUBLE_EQ(rec.lastYelds[Rux3Consts::PARAM_OVERPOP], 2);
+    rec.calls.clear();
+    w.model->makeAMove();
+    EXPECT_EQ(p->capitalCity->cityPopLevel, 3);
+    EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_FAMINE], 0);
+    EXPECT_DOUBLE_EQ(p->disasterPoints[Rux3Consts::DISASTER_OVERPOPULATION], 0);
+    EXPECT_EQ(rec.calls.front(), "updateCityPlank");
 }
 
 }  // namespace

@@ -140,35 +140,35 @@ TEST(GeneratedHexMapSubdivision, FirstSquareOfATwentyGrid) {
     EXPECT_EQ(m.cells[9][9], 255);
 }
 
-TEST(GeneratedHexMapSubdivision, CentreAlreadySetTakesNoSlot) {
-    GeneratedHexMap m(0, 0);
+// The square (4, 4)-(8, 8) with corners at 10 and its centre already at 40.
+void squareWithSetCentre(GeneratedHexMap& m, const std::vector<double>& presets) {
     m.setMapSides(20, 20);
     fill(m, -1);
     m.cells[4][4] = m.cells[8][4] = m.cells[4][8] = m.cells[8][8] = 10;
     m.cells[6][6] = 40;
-    std::vector<double> presets = allFree();
-    presets[0] = 255;
     Peer::setPresetCursor(m, presets);
-    Peer::processSquare(m, 4, 4, 8, 8);
-    EXPECT_EQ(m.cells[6][6], 40);
-    EXPECT_EQ(Peer::presetCursor(m), 0);
-    // No mirrored height is set anywhere: each midpoint is the mean of its edge and the centre.
-    EXPECT_DOUBLE_EQ(m.cells[4][6], 20);
-    EXPECT_DOUBLE_EQ(m.cells[6][8], 20);
 }
 
-TEST(GeneratedHexMapSubdivision, MidpointTakesTheMirroredSquareIntoItsMean) {
+TEST(GeneratedHexMapSubdivision, MidpointsAverageTheirEdgeTheCentreAndAnyMirroredSquare) {
     GeneratedHexMap m(0, 0);
-    m.setMapSides(20, 20);
-    fill(m, -1);
-    m.cells[4][4] = m.cells[8][4] = m.cells[4][8] = m.cells[8][8] = 10;
-    m.cells[6][6] = 40;
-    m.cells[1][6] = 50.9;  // west of the west edge, mirrored centre column 2
-    m.cells[11][6] = 30;   // east of the east edge, mirrored centre column 10
-    Peer::setPresetCursor(m, allFree());
+    std::vector<double> presets = allFree();
+    presets[0] = 255;
+    squareWithSetCentre(m, presets);
     Peer::processSquare(m, 4, 4, 8, 8);
-    EXPECT_DOUBLE_EQ(m.cells[4][6], (10 + 10 + 40 + 50) / 4.0);
-    EXPECT_DOUBLE_EQ(m.cells[8][6], (10 + 10 + 40 + 30) / 4.0);
+    // A centre that is already set keeps its height and takes no slot.
+    EXPECT_EQ(m.cells[6][6], 40);
+    EXPECT_EQ(Peer::presetCursor(m), 0);
+    EXPECT_DOUBLE_EQ(m.cells[4][6], 20);
+    EXPECT_DOUBLE_EQ(m.cells[6][8], 20);
+
+    GeneratedHexMap mirrored(0, 0);
+    squareWithSetCentre(mirrored, allFree());
+    mirrored.cells[1][6] = 50.9;  // west of the west edge, mirrored centre column 2
+    mirrored.cells[11][6] = 30;   // east of the east edge, mirrored centre column 10
+    Peer::processSquare(mirrored, 4, 4, 8, 8);
+    EXPECT_DOUBLE_EQ(mirrored.cells[4][6], (10 + 10 + 40 + 50) / 4.0);
+    EXPECT_DOUBLE_EQ(mirrored.cells[8][6], (10 + 10 + 40 + 30) / 4.0);
+    EXPECT_DOUBLE_EQ(mirrored.cells[6][4], 20);
 }
 
 TEST(GeneratedHexMapSubdivision, MirroredHeightProbes) {

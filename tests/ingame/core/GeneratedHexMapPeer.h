@@ -43,5 +43,10 @@ struct GeneratedHexMapPeer {
     static void classify(GeneratedHexMap& m) { m.createCellsObjects(); }
     static void classifyLandAndSea(GeneratedHexMap& m) { m.classifyLandAndSea(); }
     static void createRivers(GeneratedHexMap& m) { m.createRivers(); }
+    static void hillsAndMountains(GeneratedHexMap& m) { m.createHillsAndMountains(); }
+    static void climate(GeneratedHexMap& m) { m.fillClimate(); }
+    static void landTypes(GeneratedHexMap& m) { m.assignLandTypes(); }
+    static const platform::Bitmap& temperature(const GeneratedHexMap& m) { return m.temperatureBMD; }
+    static const platform::Bitmap& humidity(const GeneratedHexMap& m) { return m.humidityBMD; }
     static bool river(GeneratedHexMap& m, int x, int y) { return m.createRiverFromCellAtNew(x, y); }
 };

@@ -1,12 +1,14 @@
 #include "ingame/core/GeneratedHexMap.h"
 
 #include "GeneratedHexMapPeer.h"
+#include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,13 @@ using Cell = GeneratedCellProperties;
 // set is a wall of 200 that no river climbs.
 struct Terrain {
     GeneratedHexMap m{0, 0};
-    std::vector<std::string> names{"Amu", "Bel", "Cor"};
-    std::size_t nextName = 0;
+    // A name generator trained on one name can only repeat it.
+    std::unique_ptr<CityNamesGenerator> names =
+        std::make_unique<CityNamesGenerator>(std::vector<std::string>{"amu"});
 
     Terrain(int w, int h, std::int32_t seed = 7) {
         m.setMapSides(w, h);
         m.setSeedForTests(seed);
-        m.nameSource = [this] { return names[nextName++ % names.size()]; };
         for (auto& col : m.cellsProps) {
             for (auto& rec : col) {
                 rec->reset();
@@ -86,6 +88,7 @@ TEST(GeneratedHexMapRivers, TributaryEndsOnTheOlderRiver) {
 
     // A later river can neither start on a river cell nor cross one.
     EXPECT_FALSE(Peer::river(t.m, 6, 6));
+    t.names = std::make_unique<CityNamesGenerator>(std::vector<std::string>{"bel"});
     ASSERT_TRUE(Peer::river(t.m, 5, 3));
     const Cell& meeting = t.at(5, 6);
     EXPECT_EQ(meeting.riverNumInFlow, 7);                                  // max(7, 4)
@@ -124,7 +127,6 @@ TEST(GeneratedHexMapRivers, SourcesThatFindNoWayDown) {
             EXPECT_FALSE(rec->isRiverStart);
         }
     }
-    EXPECT_EQ(t.nextName, 0u);
 }
 
 TEST(GeneratedHexMapRivers, TopDrawsStillTakeTheFirstCandidate) {

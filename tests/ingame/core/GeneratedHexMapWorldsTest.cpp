@@ -1,5 +1,6 @@
 #include "ingame/core/GeneratedHexMap.h"
 
+#include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
 #include "platform/core/Random.h"
 
@@ -73,6 +74,57 @@ void expectSoundRivers(const GeneratedHexMap& m) {
     }
 }
 
+// Every land cell gets a climate and, unless a lake, one land type; vegetation only on grassland.
+void expectSoundRelief(const GeneratedHexMap& m) {
+    for (const auto& col : m.cellsProps) {
+        for (const auto& rec : col) {
+            const Cell& c = *rec;
+            const int flags = c.rux3OverlayFlags;
+            ASSERT_EQ(flags & (1 | 64), 0);
+            ASSERT_EQ(c.isHill, (flags & 4) != 0);
+            ASSERT_EQ(c.isMountain, (flags & 8) != 0);
+            ASSERT_FALSE(c.isHill && c.isMountain);
+            ASSERT_NE(flags & 48, 48);
+            if (!c.isLand) {
+                ASSERT_EQ(flags & ~2, 0);
+                ASSERT_TRUE(c.rux3LandType == 0 || c.rux3LandType >= Rux3Consts::LAND_SHORE);
+                continue;
+            }
+            ASSERT_GE(c.landHumidityAdjusted, 0);
+            ASSERT_LE(c.landHumidityAdjusted, c.landTempAdjusted);
+            ASSERT_LE(c.landTempAdjusted, 1);
+            if (c.isFreshLake) {
+                ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_FRESHLAKE);
+                ASSERT_EQ(flags, 0);
+                continue;
+            }
+            ASSERT_GE(c.rux3LandType, Rux3Consts::LAND_GRASSLAND);
+            ASSERT_LE(c.rux3LandType, Rux3Consts::LAND_TUNDRA);
+            if ((flags & 48) != 0) {
+                ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_GRASSLAND);
+            }
+        }
+    }
+}
+
+// Shares of all land, with room for the cells that share a histogram bin with a level.
+void expectClimateShares(const GeneratedHexMap& m) {
+    double land = 0, jungle = 0, forest = 0, grass = 0, desert = 0, steppes = 0;
+    for (const Cell* c : m.landCells) {
+        ++land;
+        jungle += (c->rux3OverlayFlags & 32) != 0;
+        forest += (c->rux3OverlayFlags & 16) != 0;
+        grass += c->rux3LandType == Rux3Consts::LAND_GRASSLAND;
+        desert += c->rux3LandType == Rux3Consts::LAND_DESERT;
+        steppes += c->rux3LandType == Rux3Consts::LAND_STEPPES;
+    }
+    EXPECT_NEAR(jungle / land, 0.10, 0.02);
+    EXPECT_NEAR(forest / land, 0.15, 0.02);
+    EXPECT_NEAR(grass / land, 0.60, 0.04);
+    EXPECT_NEAR(desert / land, 0.10, 0.02);
+    EXPECT_NEAR(steppes / land, 0.20, 0.03);
+}
+
 // What must hold for every generated world, whatever its layout, size or water.
 void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
     SCOPED_TRACE(what);
@@ -135,6 +187,7 @@ void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
     }
     ASSERT_EQ(static_cast<int>(m.landCells.size()), land);
     expectSoundRivers(m);
+    expectSoundRelief(m);
 }
 
 int countRiverSources(const GeneratedHexMap& m) {
@@ -147,6 +200,7 @@ int countRiverSources(const GeneratedHexMap& m) {
 
 TEST(GeneratedHexMapWorlds, EveryLayoutAndSizeGivesASoundWorld) {
     platform::Random::seed(2024);
+    CityNamesGenerator names(0);
     GeneratedHexMap m(0, 0);
     int landWorlds = 0;
     int rivers = 0;
@@ -172,6 +226,7 @@ TEST(GeneratedHexMapWorlds, EveryLayoutAndSizeGivesASoundWorld) {
         expectSoundWorld(m, ("size 200 layout " + std::to_string(type)).c_str());
         EXPECT_GT(m.landCells.size(), 1000u);
         EXPECT_GT(countRiverSources(m), 5);
+        expectClimateShares(m);
     }
 }
 
