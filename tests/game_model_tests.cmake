@@ -32,3 +32,7 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapReliefTest.cp
 target_sources(game_model_tests PRIVATE ingame/core/GameHexMapIdeasTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GameHexMapTerritoryTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/ClassicGameSoakTest.cpp)
+target_sources(game_model_tests PRIVATE MyPoolTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GameHexMapProjectsTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GameHexMapProjectEffectsTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GameHexMapFlowsTest.cpp)
