@@ -99,6 +99,9 @@ public:
     void setCountryFrontalAttackingRegionWithCell(int cid, double cx, double cy);
     bool createdFlowBetweenPoints(Country* cnt, GameHexCell* cl0, GameHexCell* cl1);
     void createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHexCell* cl1);
+    // Army-start candidates: own cells with no army on them and no foreign army next to them.
+    void findCells2StartArmyBuilding(const Country* cnt, std::vector<ProjectStartContainer*>& res,
+                                     const Province* aProv = nullptr) const;
 
     // A name from the name generator, or "" while there is none.
     static std::string generateName();

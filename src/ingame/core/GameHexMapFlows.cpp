@@ -391,13 +391,11 @@ void GameHexMap::showMilitaryShades(std::vector<int>& shades) {
         const int v = numbers::truncToInt(
             10 * cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][static_cast<std::size_t>(owner->arId)]);
         double shade = 0;
-        if (!shades.empty()) {
+        if (!shades.empty() && v >= shades.back()) {
+            shade = 1;
+        } else if (strongest > 0) {
             const auto pos = static_cast<std::size_t>(std::lower_bound(shades.begin(), shades.end(), v) - shades.begin());
-            if (pos >= strongest) {
-                shade = 1;
-            } else {
-                shade = static_cast<double>(pos) / static_cast<double>(strongest);
-            }
+            shade = static_cast<double>(pos) / static_cast<double>(strongest);
         }
         view->showCellMilControl(cl, shade);
     }

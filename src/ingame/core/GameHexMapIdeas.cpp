@@ -249,10 +249,10 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
     return res;
 }
 
-void GameHexMap::planKeepHappyPropaganda(Country* /*cnt*/, GameHexCell* /*cl*/) {
-    // The planner's keep-happy plan; it arrives with the planner.
+void GameHexMap::planKeepHappyPropaganda(Country* cnt, GameHexCell* cl) {
+    if (cnt != nullptr && cl != nullptr) cnt->controller.startPropagandaInCell(cl, C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
 }
 
-void GameHexMap::recheckInfluencePlans(Country* /*cnt*/, GameHexCell* /*cl*/) {
-    // The planner's re-check of its influence plans; it arrives with the planner.
+void GameHexMap::recheckInfluencePlans(Country* cnt, GameHexCell* cl) {
+    if (cnt != nullptr && cl != nullptr) cnt->controller.checkIfInfluencingProjectPossibleInCell(cl);
 }

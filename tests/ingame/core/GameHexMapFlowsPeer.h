@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ingame/core/GameHexMap.h"
+
+#include <vector>
+
+// Reaches the flow model's private steps so tests can run them one by one on fixtures.
+struct GameHexMapFlowsPeer {
+    static void growCountriesCompletely(GameHexMap& m) { m.growCountriesCompletely(); }
+    static void applyOrders(GameHexMap& m, Country* cnt) { m.applyMilitaryActionOfCountry(cnt); }
+    static void raiseGarrisons(GameHexMap& m) { m.raiseGarrisons(); }
+    static void registerOutflows(GameHexMap& m) { m.registerOutflows(); }
+    static void transferFlows(GameHexMap& m) { m.transferFlows(); }
+    static void showMilitaryShades(GameHexMap& m, std::vector<int> shades) { m.showMilitaryShades(shades); }
+    static void settleOwnership(GameHexMap& m, std::vector<int>& shades, std::vector<GameHexCell*>& changed) {
+        m.settleOwnership(shades, changed);
+    }
+    static int reduce(std::vector<double>& row) { return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row); }
+    static int nearestInDirection(const GameHexMap& m, const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
+                                  double phi0) {
+        return m.findCellIdWithMinAngDiffComparing2Dir(cl0, nbrs, phi0);
+    }
+};
