@@ -137,18 +137,20 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
     for (std::size_t k = 0; k < walk.size(); ++k) {
         GameHexCell* c = walk[k];
         for (GameHexCell* n : c->neighBours) {
-            if (n->ownerProv != nullptr || !seenBy(cnt, n)) continue;
+            if (n->ownerProv != nullptr) continue;
+            if (n->tmpVal != -1 && n->tmpVal <= c->tmpVal) continue;  // no step makes it cheaper
+            if (!seenBy(cnt, n)) continue;
             const double step = isWater(n) || isWater(c) ? cnt->expandPriceOverWater : 0.9999;
             const double val = c->tmpVal + step;
+            // Prices only grow along a path: past 1 no candidate lies ahead, so the walk stops there.
+            if (val > 1) continue;
             if (n->tmpVal == -1) {
                 n->tmpVal = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && isUsableLand(n)) add(res, n);
+                if (val > 0 && isUsableLand(n)) add(res, n);
             } else if (val < n->tmpVal) {
-                const double old = n->tmpVal;
                 n->tmpVal = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && old > 1 && isUsableLand(n)) add(res, n);
             }
         }
     }
@@ -170,6 +172,8 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         GameHexCell* c = walk[k];
         const double val = c->tmpVal + 1;
         for (GameHexCell* n : c->neighBours) {
+            // A cell already as near changes in no branch below.
+            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
             if (seenBy(cnt, n)) {
                 const int land = n->hexLandScape != nullptr ? n->hexLandScape->rux3LandType : 0;
                 const bool scoutable =
@@ -243,11 +247,10 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         if (isWater(c)) continue;
         const double val = c->tmpVal + 1;
         for (GameHexCell* n : c->neighBours) {
+            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
             if (!seenBy(cnt, n) || isWater(n)) continue;
-            if (n->tmpVal == -1 || val < n->tmpVal) {
-                n->tmpVal = val;
-                walk.push_back(n);
-            }
+            n->tmpVal = val;
+            walk.push_back(n);
         }
     }
     for (GameHexCell* c : walk) {
