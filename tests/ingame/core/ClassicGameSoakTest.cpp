@@ -54,6 +54,12 @@ std::string brokenInvariant(const GameHexMap& m) {
     for (const auto& pr : m.projects) {
         if (!finite(pr->requiredResources) || !finite(pr->gatheredResources)) return "project resources";
     }
+    // Every candidate list of the move was released by whoever received it.
+    if (MyPool::pool != nullptr) {
+        for (const auto& c : MyPool::pool->containers) {
+            if (!c->isInPool) return "a candidate record still held";
+        }
+    }
     return "";
 }
 
