@@ -173,6 +173,14 @@ TEST(Seating, AWorldWithoutASeatLeavesAnEmptyGameAndSaysSo) {
     w.model->makeAMove();
     EXPECT_EQ(w.model->currentTurn, 0);
     EXPECT_TRUE(rec.calls.empty());
+
+    // Nor does the war-only mode find anybody to move.
+    GameHexMap::experimentalModeSource = [] { return true; };
+    EXPECT_FALSE(w.model->initGame(2));
+    w.model->makeAMove();
+    GameHexMap::experimentalModeSource = nullptr;
+    EXPECT_TRUE(w.model->countries.empty());
+    EXPECT_TRUE(w.allScratchAtRest());
 }
 
 TEST(Seating, ASmallWorldSeatsFewerCountriesThanAsked) {
