@@ -10,6 +10,7 @@
 #include "ingame/ProjectStartContainer.h"
 #include "ingame/Province.h"
 #include "ingame/core/GeneratedHexMap.h"
+#include "ingame/core/MilitaryFlowCache.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <cstddef>
@@ -179,6 +180,11 @@ private:
     // The flow model's steps.
     friend struct GameHexMapFlowsPeer;
     void applyMilitaryActionOfCountry(Country* cnt);
+    void applyOrdersOfCountry(Country* cnt);
+    // Takes the flat copies; the foreign marks are trusted only right after an experimental move.
+    void beginFlowStep(bool trustForeignMarks);
+    void storeOwnControl();
+    void resetFlowsWithAveraging();
     void raiseGarrisons();
     void registerOutflows();
     void transferFlows();
@@ -191,6 +197,7 @@ private:
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
+    MilitaryFlowCache flowCache;
 
     static bool experimentalMode();
     void clearPrevGameData();

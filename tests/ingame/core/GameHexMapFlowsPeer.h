@@ -8,11 +8,27 @@
 struct GameHexMapFlowsPeer {
     static void growCountriesCompletely(GameHexMap& m) { m.growCountriesCompletely(); }
     static void applyOrders(GameHexMap& m, Country* cnt) { m.applyMilitaryActionOfCountry(cnt); }
-    static void raiseGarrisons(GameHexMap& m) { m.raiseGarrisons(); }
-    static void registerOutflows(GameHexMap& m) { m.registerOutflows(); }
-    static void transferFlows(GameHexMap& m) { m.transferFlows(); }
-    static void showMilitaryShades(GameHexMap& m, std::vector<int> shades) { m.showMilitaryShades(shades); }
+    // Each step on the table as the test left it.
+    static void raiseGarrisons(GameHexMap& m) {
+        m.beginFlowStep(false);
+        m.raiseGarrisons();
+        m.storeOwnControl();
+    }
+    static void registerOutflows(GameHexMap& m) {
+        m.beginFlowStep(false);
+        m.registerOutflows();
+    }
+    static void transferFlows(GameHexMap& m) {
+        m.beginFlowStep(false);
+        m.transferFlows();
+        m.storeOwnControl();
+    }
+    static void showMilitaryShades(GameHexMap& m, std::vector<int> shades) {
+        m.beginFlowStep(false);
+        m.showMilitaryShades(shades);
+    }
     static void settleOwnership(GameHexMap& m, std::vector<int>& shades, std::vector<GameHexCell*>& changed) {
+        m.beginFlowStep(false);
         m.settleOwnership(shades, changed);
     }
     static int reduce(std::vector<double>& row) { return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row); }
