@@ -87,8 +87,6 @@ public:
     std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
                                                               int subActionId = -1);
     static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
-    void findCells2StartArmyBuilding(const Country* cnt, std::vector<ProjectStartContainer*>& res,
-                                     const Province* aProv = nullptr);
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl, int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
 
@@ -177,7 +175,6 @@ private:
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2ChangeArmySize(const Country* cnt, std::vector<ProjectStartContainer*>& res);
-    bool hasForeignArmyOn(const Country* cnt, const GameHexCell* cl) const;
 
     // The flow model's steps.
     friend struct GameHexMapFlowsPeer;

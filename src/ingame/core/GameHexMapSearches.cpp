@@ -282,32 +282,6 @@ void GameHexMap::findCells2IncreaseExploitation2Country(const Country* cnt, Cont
     }
 }
 
-bool GameHexMap::hasForeignArmyOn(const Country* cnt, const GameHexCell* cl) const {
-    for (const auto& a : armies) {
-        if (a->isActive && a->ownerCountry != cnt && a->findCurrentLocationCell() == cl) return true;
-    }
-    return false;
-}
-
-void GameHexMap::findCells2StartArmyBuilding(const Country* cnt, Containers& res, const Province* aProv) {
-    if (cnt == nullptr) return;
-    for (const Province* p : cnt->provsList) {
-        if (aProv != nullptr && p != aProv) continue;
-        for (GameHexCell* c : p->cellsList) {
-            // A new army needs a free cell that no foreign army stands next to.
-            if (findCountryArmyOnCell(c, nullptr) != nullptr) continue;
-            bool threatened = false;
-            for (const GameHexCell* n : c->neighBours) {
-                if (hasForeignArmyOn(cnt, n)) {
-                    threatened = true;
-                    break;
-                }
-            }
-            if (!threatened) add(res, c);
-        }
-    }
-}
-
 void GameHexMap::findCells2ChangeArmySize(const Country* cnt, Containers& res) {
     for (std::size_t k = 0; k < armies.size(); ++k) {
         const Army* a = armies[k].get();
