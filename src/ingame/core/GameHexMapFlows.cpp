@@ -72,6 +72,10 @@ void GameHexMap::testFlowsModel() {
     beginFlowStep(true);
     resetFlowsWithAveraging();
     for (std::size_t k = 0; k < countries.size(); ++k) applyOrdersOfCountry(countries[k].get());
+    for (int f : flowCache.touched) {
+        flowCache.mode[2 * static_cast<std::size_t>(f)] = interFlows[static_cast<std::size_t>(f)]->flowMode01;
+        flowCache.mode[2 * static_cast<std::size_t>(f) + 1] = interFlows[static_cast<std::size_t>(f)]->flowMode10;
+    }
     raiseGarrisons();
     registerOutflows();
     transferFlows();
@@ -91,7 +95,9 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
     const std::size_t n = linearCells.size();
     const InterCellsFlow* first = interFlows.empty() ? nullptr : interFlows[0].get();
     const bool sameGrid = fc.cellCount == n && fc.edgeCount == interFlows.size() && fc.firstEdge == first;
-    if (trustCopies && sameGrid && fc.validAtTurn == currentTurn && fc.validForCountries == countries.size()) return;
+    fc.onlyTouchedNeedReset = trustCopies && sameGrid && fc.validAtTurn == currentTurn &&
+                              fc.validForCountries == countries.size();
+    if (fc.onlyTouchedNeedReset) return;
     if (!sameGrid) {
         fc.cellCount = n;
         fc.edgeCount = interFlows.size();
@@ -149,6 +155,7 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
         fc.foreign[i] = other;
     }
     fc.validAtTurn = -1;
+    fc.garrisonedValid = false;
 }
 
 void GameHexMap::storeOwnControl() {
@@ -161,14 +168,37 @@ void GameHexMap::storeOwnControl() {
 void GameHexMap::resetFlowsWithAveraging() {
     // The same as resetting every edge and then averaging every country's own pairs: one
     // country's orders never touch an edge between two cells of another.
-    const MilitaryFlowCache& fc = flowCache;
-    for (std::size_t f = 0; f < interFlows.size(); ++f) {
+    MilitaryFlowCache& fc = flowCache;
+    const auto reset = [&](std::size_t f) {
         const int o0 = fc.owner[static_cast<std::size_t>(fc.edgeCell0[f])];
         const int mode = o0 >= 0 && o0 == fc.owner[static_cast<std::size_t>(fc.edgeCell1[f])] ? InterCellsFlow::FLOW_STD
                                                                                                : InterCellsFlow::FLOW_BLOCK;
         interFlows[f]->flowMode01 = mode;
         interFlows[f]->flowMode10 = mode;
+        fc.mode[2 * f] = mode;
+        fc.mode[2 * f + 1] = mode;
+    };
+    if (fc.onlyTouchedNeedReset) {
+        for (int f : fc.touched) reset(static_cast<std::size_t>(f));
+    } else {
+        for (std::size_t f = 0; f < interFlows.size(); ++f) reset(f);
     }
+    fc.touched.clear();
+}
+
+void GameHexMap::copyEdgeModes() {
+    MilitaryFlowCache& fc = flowCache;
+    for (std::size_t f = 0; f < interFlows.size(); ++f) {
+        fc.mode[2 * f] = interFlows[f]->flowMode01;
+        fc.mode[2 * f + 1] = interFlows[f]->flowMode10;
+    }
+}
+
+void GameHexMap::noteOrderedEdge(const GameHexCell* cl, std::size_t pos) {
+    MilitaryFlowCache& fc = flowCache;
+    if (fc.cellCount != linearCells.size() || pos >= 6) return;
+    const int dir = fc.edgeDir[static_cast<std::size_t>(cl->linearArId) * 6 + pos];
+    if (dir >= 0) fc.touched.push_back(dir / 2);
 }
 
 void GameHexMap::applyMilitaryActionOfCountry(Country* cnt) {
@@ -202,15 +232,19 @@ void GameHexMap::applyOrdersOfCountry(Country* cnt) {
                 if (ring < 4) {
                     n->tmpVal = ring + 1;
                     f->setMovingFlowFromCell(n, cnt);
+                    noteOrderedEdge(q, i);
                     queue.push_back(n);
                 }
-            } else if (n->tmpVal == ring - 1) {
+                continue;
+            }
+            if (n->tmpVal == ring - 1) {
                 f->setMovingFlowFromCell(q, cnt);
             } else if (n->tmpVal == ring) {
                 f->setAveragingFlowFromCell(q, cnt);
             } else if (n->tmpVal == ring + 1) {
                 f->setMovingFlowFromCell(n, cnt);
             }
+            noteOrderedEdge(q, i);
         }
     }
     clearMarks(queue);
@@ -286,12 +320,15 @@ void GameHexMap::createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHe
                 const int i = p->getNeighbourIdOfCell(c);
                 if (i < 0) continue;
                 p->flows[static_cast<std::size_t>(i)]->setMovingFlowFromCell(p, cnt);
+                noteOrderedEdge(p, static_cast<std::size_t>(i));
                 // The three directions that turn back, by direction number: on the first and last
                 // rows a list position is not a direction.
                 const int dir = directionOfNeighbourPos(p, i);
                 for (int back = 2; back <= 4; ++back) {
                     const int pos = neighbourPosOfDirection(p, (dir + back) % 6);
-                    if (pos >= 0) p->flows[static_cast<std::size_t>(pos)]->closeMovingFlowFromCell(p, cnt);
+                    if (pos < 0) continue;
+                    p->flows[static_cast<std::size_t>(pos)]->closeMovingFlowFromCell(p, cnt);
+                    noteOrderedEdge(p, static_cast<std::size_t>(pos));
                 }
             }
         }
@@ -335,15 +372,26 @@ void GameHexMap::raiseGarrisons() {
         const int cid = fc.owner[i];
         if (cid >= 0) fc.ownControl[i] += v;
     };
-    std::vector<int>& flooded = fc.cities;
-    const std::size_t numCities = flooded.size();
-    for (std::size_t q = 0; q < numCities; ++q) {
-        const auto i = static_cast<std::size_t>(flooded[q]);
+    for (int c : fc.cities) {
+        const auto i = static_cast<std::size_t>(c);
         const CellBuilding* city = linearCells[i]->building.get();
         if (fc.prov[i] == nullptr || city == nullptr) continue;
         add(i, 10.0 * city->cityPopLevel);
-        fc.mark[i] = 1;
     }
+    // Which cells a city reaches changes only when a cell changes hands.
+    if (fc.garrisonedValid) {
+        for (int c : fc.garrisoned) add(static_cast<std::size_t>(c), 0.5);
+        return;
+    }
+    std::vector<int>& flooded = fc.garrisoned;
+    flooded.clear();
+    for (int c : fc.cities) {
+        const auto i = static_cast<std::size_t>(c);
+        if (fc.prov[i] == nullptr || linearCells[i]->building == nullptr) continue;
+        fc.mark[i] = 1;
+        flooded.push_back(c);
+    }
+    const std::size_t numCities = flooded.size();
     for (std::size_t q = 0; q < flooded.size(); ++q) {
         const auto i = static_cast<std::size_t>(flooded[q]);
         const Province* prov = fc.prov[i];
@@ -359,15 +407,12 @@ void GameHexMap::raiseGarrisons() {
         }
     }
     for (int i : flooded) fc.mark[static_cast<std::size_t>(i)] = 0;
-    flooded.resize(numCities);
+    flooded.erase(flooded.begin(), flooded.begin() + static_cast<std::ptrdiff_t>(numCities));
+    fc.garrisonedValid = true;
 }
 
 void GameHexMap::registerOutflows() {
     MilitaryFlowCache& fc = flowCache;
-    for (std::size_t f = 0; f < interFlows.size(); ++f) {
-        fc.mode[2 * f] = interFlows[f]->flowMode01;
-        fc.mode[2 * f + 1] = interFlows[f]->flowMode10;
-    }
     std::array<double, 6> xs{};
     std::array<int, 6> modes{};
     for (std::size_t i = 0; i < linearCells.size(); ++i) {
@@ -386,8 +431,10 @@ void GameHexMap::registerOutflows() {
             // much of the owner's control the neighbour holds.
             const int mode = fc.mode[static_cast<std::size_t>(fc.edgeDir[i * 6 + k])];
             if (mode != InterCellsFlow::FLOW_STD && mode != InterCellsFlow::FLOW_MOVE) continue;
+            // The policy is asked before control crosses into another country's or unowned land.
             const int nbOwner = fc.owner[j];
-            if (!owner->doesCountryPolicyAllowAttack(nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get()
+            if (nbOwner != cid &&
+                !owner->doesCountryPolicyAllowAttack(nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get()
                                                                   : nullptr)) {
                 continue;
             }
@@ -476,6 +523,11 @@ void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCe
             // A winner left without provinces has nowhere to put the cell.
             if (oldOwner != winner && !winner->provsList.empty()) {
                 attachCell2Province(cl, winner->provsList[0]);
+                fc.garrisonedValid = false;
+                for (std::size_t k = 0; k < 6; ++k) {
+                    const int dir = fc.edgeDir[i * 6 + k];
+                    if (dir >= 0) fc.touched.push_back(dir / 2);
+                }
                 fc.owner[i] = top;
                 fc.prov[i] = cl->ownerProv;
                 if (oldOwner != nullptr && cl->building != nullptr && cl->building->isCity) {

@@ -34,6 +34,14 @@ struct MilitaryFlowCache {
     std::vector<const Province*> prov;
     // Cells holding a city, in cell order.
     std::vector<int> cities;
+    // The cells linked to a city through their province; valid until a cell changes hands.
+    std::vector<int> garrisoned;
+    bool garrisonedValid = false;
+    // Edges that may differ from what the reset and the averaging give them: those the orders
+    // changed and those beside a cell that changed hands. Right after an experimental move only
+    // these need a reset.
+    std::vector<int> touched;
+    bool onlyTouchedNeedReset = false;
     // The owner's control on the cell.
     std::vector<double> ownControl;
     std::vector<char> mark;

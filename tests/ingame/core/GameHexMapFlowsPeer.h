@@ -17,6 +17,7 @@ struct GameHexMapFlowsPeer {
     // The outflows stay registered for transferFlows.
     static void registerOutflows(GameHexMap& m) {
         m.beginFlowStep(false);
+        m.copyEdgeModes();
         m.registerOutflows();
     }
     static double registered(const GameHexMap& m, const GameHexCell* from, const GameHexCell* to) {
