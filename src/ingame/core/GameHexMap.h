@@ -184,6 +184,9 @@ private:
     void beginFlowStep(bool trustForeignMarks);
     void storeOwnControl();
     void resetFlowsWithAveraging();
+    void copyEdgeModes();
+    // Notes that the orders changed the edge at a cell's neighbour position.
+    void noteOrderedEdge(const GameHexCell* cl, std::size_t pos);
     void raiseGarrisons();
     void registerOutflows();
     void transferFlows();

@@ -72,44 +72,62 @@ void GameHexMap::testFlowsModel() {
     beginFlowStep(true);
     resetFlowsWithAveraging();
     for (std::size_t k = 0; k < countries.size(); ++k) applyOrdersOfCountry(countries[k].get());
+    for (int f : flowCache.touched) {
+        flowCache.mode[2 * static_cast<std::size_t>(f)] = interFlows[static_cast<std::size_t>(f)]->flowMode01;
+        flowCache.mode[2 * static_cast<std::size_t>(f) + 1] = interFlows[static_cast<std::size_t>(f)]->flowMode10;
+    }
     raiseGarrisons();
     registerOutflows();
     transferFlows();
     std::vector<int> shades;
     std::vector<GameHexCell*> changed;
     settleOwnership(shades, changed);
-    flowCache.foreignValidAtTurn = currentTurn + 1;
+    flowCache.validAtTurn = currentTurn + 1;
+    flowCache.validForCountries = countries.size();
     redrawChangedCells(changed);
     showMilitaryShades(shades);
     for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->controller.planNextWar();
     if (auto* view = MapViewReceiver::map) view->updateWarLayer();
 }
 
-void GameHexMap::beginFlowStep(bool trustForeignMarks) {
+void GameHexMap::beginFlowStep(bool trustCopies) {
     MilitaryFlowCache& fc = flowCache;
     const std::size_t n = linearCells.size();
     const InterCellsFlow* first = interFlows.empty() ? nullptr : interFlows[0].get();
-    if (fc.cellCount != n || fc.edgeCount != interFlows.size() || fc.firstEdge != first) {
+    const bool sameGrid = fc.cellCount == n && fc.edgeCount == interFlows.size() && fc.firstEdge == first;
+    fc.onlyTouchedNeedReset = trustCopies && sameGrid && fc.validAtTurn == currentTurn &&
+                              fc.validForCountries == countries.size();
+    if (fc.onlyTouchedNeedReset) return;
+    if (!sameGrid) {
         fc.cellCount = n;
         fc.edgeCount = interFlows.size();
         fc.firstEdge = first;
         fc.neighbour.assign(n * 6, -1);
-        fc.edge.assign(n * 6, nullptr);
-        for (std::size_t i = 0; i < n; ++i) {
-            const GameHexCell* cl = linearCells[i];
-            const std::size_t m = std::min<std::size_t>(cl->neighBours.size(), 6);
-            for (std::size_t k = 0; k < m; ++k) {
-                fc.neighbour[i * 6 + k] = cl->neighBours[k]->linearArId;
-                fc.edge[i * 6 + k] = cl->flows[k];
-            }
-        }
+        fc.edgeDir.assign(n * 6, -1);
         fc.edgeCell0.resize(interFlows.size());
         fc.edgeCell1.resize(interFlows.size());
         for (std::size_t f = 0; f < interFlows.size(); ++f) {
             fc.edgeCell0[f] = interFlows[f]->cell0->linearArId;
             fc.edgeCell1[f] = interFlows[f]->cell1->linearArId;
         }
-        fc.foreignValidAtTurn = -1;
+        std::vector<int> indexOfEdge;
+        for (std::size_t i = 0; i < n; ++i) {
+            const GameHexCell* cl = linearCells[i];
+            const std::size_t m = std::min<std::size_t>(cl->neighBours.size(), 6);
+            for (std::size_t k = 0; k < m; ++k) fc.neighbour[i * 6 + k] = cl->neighBours[k]->linearArId;
+        }
+        // Each edge is listed by both its cells: find it from its first cell's side.
+        for (std::size_t f = 0; f < interFlows.size(); ++f) {
+            const InterCellsFlow* e = interFlows[f].get();
+            for (const GameHexCell* side : {e->cell0, e->cell1}) {
+                const auto i = static_cast<std::size_t>(side->linearArId);
+                for (std::size_t k = 0; k < side->flows.size() && k < 6; ++k) {
+                    if (side->flows[k] == e) fc.edgeDir[i * 6 + k] = static_cast<int>(2 * f + (side == e->cell1 ? 1 : 0));
+                }
+            }
+        }
+        fc.mode.assign(2 * interFlows.size(), InterCellsFlow::FLOW_BLOCK);
+        fc.amount.assign(2 * interFlows.size(), 0.0);
     }
     fc.usable.resize(n);
     fc.owner.resize(n);
@@ -117,7 +135,7 @@ void GameHexMap::beginFlowStep(bool trustForeignMarks) {
     fc.ownControl.resize(n);
     fc.mark.assign(n, 0);
     fc.foreign.resize(n);
-    const bool trusted = trustForeignMarks && fc.foreignValidAtTurn == currentTurn;
+    fc.cities.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const GameHexCell* cl = linearCells[i];
         const Country* owner = cl->getOwnerCountry();
@@ -129,13 +147,15 @@ void GameHexMap::beginFlowStep(bool trustForeignMarks) {
         fc.owner[i] = id;
         fc.prov[i] = cl->ownerProv;
         fc.ownControl[i] = id >= 0 ? row[static_cast<std::size_t>(id)] : 0;
-        if (trusted) continue;
+        if (cl->building != nullptr && cl->building->isCity) fc.cities.push_back(static_cast<int>(i));
         char other = 0;
         for (std::size_t j = 0; j < row.size() && other == 0; ++j) {
             if (row[j] != 0 && static_cast<int>(j) != id) other = 1;
         }
         fc.foreign[i] = other;
     }
+    fc.validAtTurn = -1;
+    fc.garrisonedValid = false;
 }
 
 void GameHexMap::storeOwnControl() {
@@ -148,14 +168,37 @@ void GameHexMap::storeOwnControl() {
 void GameHexMap::resetFlowsWithAveraging() {
     // The same as resetting every edge and then averaging every country's own pairs: one
     // country's orders never touch an edge between two cells of another.
-    const MilitaryFlowCache& fc = flowCache;
-    for (std::size_t f = 0; f < interFlows.size(); ++f) {
+    MilitaryFlowCache& fc = flowCache;
+    const auto reset = [&](std::size_t f) {
         const int o0 = fc.owner[static_cast<std::size_t>(fc.edgeCell0[f])];
         const int mode = o0 >= 0 && o0 == fc.owner[static_cast<std::size_t>(fc.edgeCell1[f])] ? InterCellsFlow::FLOW_STD
                                                                                                : InterCellsFlow::FLOW_BLOCK;
         interFlows[f]->flowMode01 = mode;
         interFlows[f]->flowMode10 = mode;
+        fc.mode[2 * f] = mode;
+        fc.mode[2 * f + 1] = mode;
+    };
+    if (fc.onlyTouchedNeedReset) {
+        for (int f : fc.touched) reset(static_cast<std::size_t>(f));
+    } else {
+        for (std::size_t f = 0; f < interFlows.size(); ++f) reset(f);
     }
+    fc.touched.clear();
+}
+
+void GameHexMap::copyEdgeModes() {
+    MilitaryFlowCache& fc = flowCache;
+    for (std::size_t f = 0; f < interFlows.size(); ++f) {
+        fc.mode[2 * f] = interFlows[f]->flowMode01;
+        fc.mode[2 * f + 1] = interFlows[f]->flowMode10;
+    }
+}
+
+void GameHexMap::noteOrderedEdge(const GameHexCell* cl, std::size_t pos) {
+    MilitaryFlowCache& fc = flowCache;
+    if (fc.cellCount != linearCells.size() || pos >= 6) return;
+    const int dir = fc.edgeDir[static_cast<std::size_t>(cl->linearArId) * 6 + pos];
+    if (dir >= 0) fc.touched.push_back(dir / 2);
 }
 
 void GameHexMap::applyMilitaryActionOfCountry(Country* cnt) {
@@ -189,15 +232,19 @@ void GameHexMap::applyOrdersOfCountry(Country* cnt) {
                 if (ring < 4) {
                     n->tmpVal = ring + 1;
                     f->setMovingFlowFromCell(n, cnt);
+                    noteOrderedEdge(q, i);
                     queue.push_back(n);
                 }
-            } else if (n->tmpVal == ring - 1) {
+                continue;
+            }
+            if (n->tmpVal == ring - 1) {
                 f->setMovingFlowFromCell(q, cnt);
             } else if (n->tmpVal == ring) {
                 f->setAveragingFlowFromCell(q, cnt);
             } else if (n->tmpVal == ring + 1) {
                 f->setMovingFlowFromCell(n, cnt);
             }
+            noteOrderedEdge(q, i);
         }
     }
     clearMarks(queue);
@@ -273,12 +320,15 @@ void GameHexMap::createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHe
                 const int i = p->getNeighbourIdOfCell(c);
                 if (i < 0) continue;
                 p->flows[static_cast<std::size_t>(i)]->setMovingFlowFromCell(p, cnt);
+                noteOrderedEdge(p, static_cast<std::size_t>(i));
                 // The three directions that turn back, by direction number: on the first and last
                 // rows a list position is not a direction.
                 const int dir = directionOfNeighbourPos(p, i);
                 for (int back = 2; back <= 4; ++back) {
                     const int pos = neighbourPosOfDirection(p, (dir + back) % 6);
-                    if (pos >= 0) p->flows[static_cast<std::size_t>(pos)]->closeMovingFlowFromCell(p, cnt);
+                    if (pos < 0) continue;
+                    p->flows[static_cast<std::size_t>(pos)]->closeMovingFlowFromCell(p, cnt);
+                    noteOrderedEdge(p, static_cast<std::size_t>(pos));
                 }
             }
         }
@@ -303,60 +353,71 @@ int GameHexMap::findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, co
 
 void GameHexMap::raiseGarrisons() {
     MilitaryFlowCache& fc = flowCache;
-    auto* view = MapViewReceiver::map;
-    const bool growing = currentTurn % 20 == 0;
-    // A country's control on one of its cells; another's lands in the table and marks the row.
-    const auto add = [&](std::size_t i, int cid, double v) {
-        if (fc.owner[i] == cid) {
-            fc.ownControl[i] += v;
-        } else {
-            cellsMilControlByCountries[i][static_cast<std::size_t>(cid)] += v;
-            fc.foreign[i] = 1;
-        }
-    };
-    std::vector<int> flooded;
-    for (std::size_t k = 0; k < countries.size(); ++k) {
-        const int cid = countries[k]->arId;
-        for (const Province* prov : countries[k]->provsList) {
-            flooded.clear();
-            for (GameHexCell* cl : prov->cellsList) {
-                if (cl->building == nullptr || !cl->building->isCity) continue;
-                CellBuilding* city = cl->building.get();
-                if (growing) {
-                    growCity(city);
-                    if (view != nullptr) view->updateCityPlank(city);
-                }
-                const auto i = static_cast<std::size_t>(cl->linearArId);
-                add(i, cid, 10.0 * city->cityPopLevel);
-                fc.mark[i] = 1;
-                flooded.push_back(cl->linearArId);
-            }
-            // Every cell linked to a city through the province gets its share once.
-            for (std::size_t q = 0; q < flooded.size(); ++q) {
-                const std::size_t base = static_cast<std::size_t>(flooded[q]) * 6;
-                for (std::size_t d = 0; d < 6; ++d) {
-                    const int nb = fc.neighbour[base + d];
-                    if (nb < 0) break;
-                    const auto j = static_cast<std::size_t>(nb);
-                    if (fc.prov[j] != prov || fc.mark[j] != 0) continue;
-                    add(j, cid, 0.5);
-                    fc.mark[j] = 1;
-                    flooded.push_back(nb);
+    if (currentTurn % 20 == 0) {
+        // Growth walks the cities as the countries list them, for the view's sake.
+        auto* view = MapViewReceiver::map;
+        for (std::size_t k = 0; k < countries.size(); ++k) {
+            for (const Province* prov : countries[k]->provsList) {
+                for (GameHexCell* cl : prov->cellsList) {
+                    if (cl->building == nullptr || !cl->building->isCity) continue;
+                    growCity(cl->building.get());
+                    if (view != nullptr) view->updateCityPlank(cl->building.get());
                 }
             }
-            for (int i : flooded) fc.mark[static_cast<std::size_t>(i)] = 0;
         }
     }
+    // Every entry gains once per move, so one walk from all cities at once gives what a walk
+    // province by province gives: provinces do not overlap and a flood stays in its province.
+    const auto add = [&](std::size_t i, double v) {
+        const int cid = fc.owner[i];
+        if (cid >= 0) fc.ownControl[i] += v;
+    };
+    for (int c : fc.cities) {
+        const auto i = static_cast<std::size_t>(c);
+        const CellBuilding* city = linearCells[i]->building.get();
+        if (fc.prov[i] == nullptr || city == nullptr) continue;
+        add(i, 10.0 * city->cityPopLevel);
+    }
+    // Which cells a city reaches changes only when a cell changes hands.
+    if (fc.garrisonedValid) {
+        for (int c : fc.garrisoned) add(static_cast<std::size_t>(c), 0.5);
+        return;
+    }
+    std::vector<int>& flooded = fc.garrisoned;
+    flooded.clear();
+    for (int c : fc.cities) {
+        const auto i = static_cast<std::size_t>(c);
+        if (fc.prov[i] == nullptr || linearCells[i]->building == nullptr) continue;
+        fc.mark[i] = 1;
+        flooded.push_back(c);
+    }
+    const std::size_t numCities = flooded.size();
+    for (std::size_t q = 0; q < flooded.size(); ++q) {
+        const auto i = static_cast<std::size_t>(flooded[q]);
+        const Province* prov = fc.prov[i];
+        if (prov == nullptr) continue;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int nb = fc.neighbour[i * 6 + d];
+            if (nb < 0) break;
+            const auto j = static_cast<std::size_t>(nb);
+            if (fc.prov[j] != prov || fc.mark[j] != 0) continue;
+            add(j, 0.5);
+            fc.mark[j] = 1;
+            flooded.push_back(nb);
+        }
+    }
+    for (int i : flooded) fc.mark[static_cast<std::size_t>(i)] = 0;
+    flooded.erase(flooded.begin(), flooded.begin() + static_cast<std::ptrdiff_t>(numCities));
+    fc.garrisonedValid = true;
 }
 
 void GameHexMap::registerOutflows() {
-    const MilitaryFlowCache& fc = flowCache;
+    MilitaryFlowCache& fc = flowCache;
     std::array<double, 6> xs{};
     std::array<int, 6> modes{};
     for (std::size_t i = 0; i < linearCells.size(); ++i) {
         const int cid = fc.owner[i];
         if (cid < 0) continue;
-        const GameHexCell* cl = linearCells[i];
         const Country* owner = countries[static_cast<std::size_t>(cid)].get();
         const double c = fc.ownControl[i];
         int count = 0;
@@ -366,15 +427,17 @@ void GameHexMap::registerOutflows() {
             if (nb < 0) break;
             const auto j = static_cast<std::size_t>(nb);
             if (fc.usable[j] == 0) continue;
+            // The mode from this cell is the one toward the neighbour; only averaging asks how
+            // much of the owner's control the neighbour holds.
+            const int mode = fc.mode[static_cast<std::size_t>(fc.edgeDir[i * 6 + k])];
+            if (mode != InterCellsFlow::FLOW_STD && mode != InterCellsFlow::FLOW_MOVE) continue;
+            // The policy is asked before control crosses into another country's or unowned land.
             const int nbOwner = fc.owner[j];
-            if (!owner->doesCountryPolicyAllowAttack(nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get()
+            if (nbOwner != cid &&
+                !owner->doesCountryPolicyAllowAttack(nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get()
                                                                   : nullptr)) {
                 continue;
             }
-            // The mode from this cell is the one toward the neighbour; only averaging asks how
-            // much of the owner's control the neighbour holds.
-            const int mode = fc.edge[i * 6 + k]->getFlowModeFromCell(cl);
-            if (mode == InterCellsFlow::FLOW_BLOCK) continue;
             double x = 0;
             if (mode == InterCellsFlow::FLOW_STD) {
                 x = nbOwner == cid ? fc.ownControl[j] : cellsMilControlByCountries[j][static_cast<std::size_t>(cid)];
@@ -388,8 +451,8 @@ void GameHexMap::registerOutflows() {
         const double s = 1.0 / count;
         for (std::size_t k = 0; k < 6; ++k) {
             if (modes[k] == InterCellsFlow::FLOW_BLOCK) continue;
-            const double amount = modes[k] == InterCellsFlow::FLOW_STD ? (c * s + xs[k]) / (1 + s) - xs[k] : c * s;
-            fc.edge[i * 6 + k]->registerFlowFromCell(cl, amount);
+            fc.amount[static_cast<std::size_t>(fc.edgeDir[i * 6 + k])] =
+                modes[k] == InterCellsFlow::FLOW_STD ? (c * s + xs[k]) / (1 + s) - xs[k] : c * s;
         }
     }
 }
@@ -413,9 +476,8 @@ void GameHexMap::transferFlows() {
         amount = 0;
     };
     for (std::size_t f = 0; f < interFlows.size(); ++f) {
-        InterCellsFlow* e = interFlows[f].get();
-        move(fc.edgeCell0[f], fc.edgeCell1[f], e->flow01);
-        move(fc.edgeCell1[f], fc.edgeCell0[f], e->flow10);
+        move(fc.edgeCell0[f], fc.edgeCell1[f], fc.amount[2 * f]);
+        move(fc.edgeCell1[f], fc.edgeCell0[f], fc.amount[2 * f + 1]);
     }
 }
 
@@ -461,6 +523,11 @@ void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCe
             // A winner left without provinces has nowhere to put the cell.
             if (oldOwner != winner && !winner->provsList.empty()) {
                 attachCell2Province(cl, winner->provsList[0]);
+                fc.garrisonedValid = false;
+                for (std::size_t k = 0; k < 6; ++k) {
+                    const int dir = fc.edgeDir[i * 6 + k];
+                    if (dir >= 0) fc.touched.push_back(dir / 2);
+                }
                 fc.owner[i] = top;
                 fc.prov[i] = cl->ownerProv;
                 if (oldOwner != nullptr && cl->building != nullptr && cl->building->isCity) {

@@ -14,12 +14,18 @@ struct GameHexMapFlowsPeer {
         m.raiseGarrisons();
         m.storeOwnControl();
     }
+    // The outflows stay registered for transferFlows.
     static void registerOutflows(GameHexMap& m) {
         m.beginFlowStep(false);
+        m.copyEdgeModes();
         m.registerOutflows();
     }
+    static double registered(const GameHexMap& m, const GameHexCell* from, const GameHexCell* to) {
+        const int k = from->getNeighbourIdOfCell(to);
+        const int dir = m.flowCache.edgeDir[static_cast<std::size_t>(from->linearArId) * 6 + static_cast<std::size_t>(k)];
+        return m.flowCache.amount[static_cast<std::size_t>(dir)];
+    }
     static void transferFlows(GameHexMap& m) {
-        m.beginFlowStep(false);
         m.transferFlows();
         m.storeOwnControl();
     }
