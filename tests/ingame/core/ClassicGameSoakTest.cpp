@@ -38,6 +38,10 @@ std::string brokenInvariant(const GameHexMap& m) {
         if (m.cellsVisibilitiesByCountries[c->linearArId].size() != m.countries.size()) return "sight table";
     }
     for (const auto& p : m.provinces) {
+        const CellBuilding* city = p->capitalCity;
+        if (city == nullptr || city->baseCell == nullptr || city->baseCell->building.get() != city) {
+            return p->toString() + " without its city on the map";
+        }
         for (const ResourceVector* v :
              {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings,
               &p->resourcesAfterLastTurnConversion, &p->resourcesAfterTributeReceiving,
