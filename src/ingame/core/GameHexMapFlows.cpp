@@ -73,8 +73,9 @@ void GameHexMap::testFlowsModel() {
     resetFlowsWithAveraging();
     for (std::size_t k = 0; k < countries.size(); ++k) applyOrdersOfCountry(countries[k].get());
     for (int f : flowCache.touched) {
-        flowCache.mode[2 * static_cast<std::size_t>(f)] = interFlows[static_cast<std::size_t>(f)]->flowMode01;
-        flowCache.mode[2 * static_cast<std::size_t>(f) + 1] = interFlows[static_cast<std::size_t>(f)]->flowMode10;
+        const InterCellsFlow* e = interFlows[static_cast<std::size_t>(f)].get();
+        flowCache.mode[2 * static_cast<std::size_t>(f)] = static_cast<signed char>(e->flowMode01);
+        flowCache.mode[2 * static_cast<std::size_t>(f) + 1] = static_cast<signed char>(e->flowMode10);
     }
     raiseGarrisons();
     registerOutflows();
@@ -126,7 +127,7 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
                 }
             }
         }
-        fc.mode.assign(2 * interFlows.size(), InterCellsFlow::FLOW_BLOCK);
+        fc.mode.assign(2 * interFlows.size(), static_cast<signed char>(InterCellsFlow::FLOW_BLOCK));
         fc.amount.assign(2 * interFlows.size(), 0.0);
     }
     fc.usable.resize(n);
@@ -175,8 +176,8 @@ void GameHexMap::resetFlowsWithAveraging() {
                                                                                                : InterCellsFlow::FLOW_BLOCK;
         interFlows[f]->flowMode01 = mode;
         interFlows[f]->flowMode10 = mode;
-        fc.mode[2 * f] = mode;
-        fc.mode[2 * f + 1] = mode;
+        fc.mode[2 * f] = static_cast<signed char>(mode);
+        fc.mode[2 * f + 1] = static_cast<signed char>(mode);
     };
     if (fc.onlyTouchedNeedReset) {
         for (int f : fc.touched) reset(static_cast<std::size_t>(f));
@@ -189,8 +190,8 @@ void GameHexMap::resetFlowsWithAveraging() {
 void GameHexMap::copyEdgeModes() {
     MilitaryFlowCache& fc = flowCache;
     for (std::size_t f = 0; f < interFlows.size(); ++f) {
-        fc.mode[2 * f] = interFlows[f]->flowMode01;
-        fc.mode[2 * f + 1] = interFlows[f]->flowMode10;
+        fc.mode[2 * f] = static_cast<signed char>(interFlows[f]->flowMode01);
+        fc.mode[2 * f + 1] = static_cast<signed char>(interFlows[f]->flowMode10);
     }
 }
 

@@ -25,7 +25,7 @@ struct MilitaryFlowCache {
     std::vector<int> edgeCell0;
     std::vector<int> edgeCell1;
     // By direction (2 * edge index, plus 1 from the second cell): this move's modes and amounts.
-    std::vector<int> mode;
+    std::vector<signed char> mode;
     std::vector<double> amount;
 
     // Of the move, by linearArId.
