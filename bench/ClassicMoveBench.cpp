@@ -1,3 +1,4 @@
+#include "MyPool.h"
 #include "Routines.h"
 #include "ingame/Rux3Consts.h"
 #include "ingame/core/GameHexMap.h"
@@ -14,6 +15,8 @@ namespace {
 // A generated world with the countries placed directly, each city at least 5 cells from the others,
 // until seating on the land masses does it.
 struct Session {
+    // The searches take their candidate records from the pool, as in a game session.
+    MyPool pool;
     GeneratedHexMap gen{0, 0};
     std::unique_ptr<GameHexMap> model;
 
@@ -59,6 +62,31 @@ void BM_ClassicMove(benchmark::State& state) {
                    std::to_string(s.model->countries.size()) + " countries");
 }
 
+// A move of a game that has run a while: more territory, cities, ideas and armies to walk.
+void BM_ClassicMoveAfterWarmUp(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const int numCountries = static_cast<int>(state.range(1));
+    const int warmUp = static_cast<int>(state.range(2));
+    Session s(side, numCountries);
+    for (int k = 0; k < warmUp; ++k) s.model->makeAMove();
+    std::size_t owned = 0;
+    for (const GameHexCell* c : s.model->linearCells) owned += c->ownerProv != nullptr ? 1 : 0;
+    for (auto _ : state) {
+        s.model->makeAMove();
+        benchmark::DoNotOptimize(s.model->currentTurn);
+    }
+    state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " +
+                   std::to_string(s.model->countries.size()) + " countries, after " + std::to_string(warmUp) +
+                   " moves, " + std::to_string(owned) + " cells owned, " +
+                   std::to_string(s.model->projects.size()) + " projects, " +
+                   std::to_string(s.pool.containers.size()) + " pooled records");
+}
+
 }  // namespace
 
+BENCHMARK(BM_ClassicMoveAfterWarmUp)
+    ->Args({40, 11, 300})
+    ->Args({200, 99, 300})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
 BENCHMARK(BM_ClassicMove)->Args({40, 11})->Args({200, 99})->Unit(benchmark::kMicrosecond);

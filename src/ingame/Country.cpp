@@ -45,11 +45,11 @@ void Country::makeAMove() {
 }
 
 void Country::makeMoveDecisions() {
-    // The planner's decisions arrive with the planner.
+    controller.makeMoveDecisions();
 }
 
-void Country::planKeepingCityContent(GameHexCell* /*cl*/) {
-    // Keep-content propaganda plans arrive with the planner.
+void Country::planKeepingCityContent(GameHexCell* cl) {
+    controller.startPropagandaInCell(cl, Rux3Consts::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
 }
 
 void Country::makeAMovePart2() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ingame/Controller.h"
 #include "ingame/ResourceVector.h"
 #include "ingame/Rux3Consts.h"
 
@@ -38,6 +39,8 @@ public:
 
     int arId = 0;
     std::vector<Province*> provsList;
+    // The country's planner.
+    Controller controller{this};
     std::string countryName;
     std::uint32_t borderColor = 0xFF000000u;
     int countryStatus = Rux3Consts::STATUS_INDEPENDENT;
@@ -52,8 +55,8 @@ public:
 
 private:
     void receiveTribute(const ResourceVector& tribute2Metro);
-    // The planner's turn at the start of the country's move; it arrives with the planner.
+    // The planner's turn at the start of the country's move.
     void makeMoveDecisions();
-    // Asks the planner to keep the city on cl content; it arrives with the planner.
+    // Asks the planner to keep the city on cl content.
     void planKeepingCityContent(GameHexCell* cl);
 };

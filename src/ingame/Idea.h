@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class Country;
@@ -12,6 +13,8 @@ public:
     void addSupporterCountry(Country* supporterCountry);
     void removeSupporterCountry(const Country* cnt);
     bool isSupportedByCountry(const Country* country) const;
+    // The status line's text: the idea's name, the named country's capital, the share in percent.
+    std::string toString() const;
 
     int ideaType;
     Country* ideaCountry;

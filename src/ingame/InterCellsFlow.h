@@ -1,5 +1,6 @@
 #pragma once
 
+class Country;
 class GameHexCell;
 
 // The shared edge between two neighbouring cells, along which military control moves.
@@ -13,6 +14,18 @@ public:
 
     GameHexCell* getCellOtherThan(const GameHexCell* cl) const { return cl == cell0 ? cell1 : cell0; }
 
+    // The amount that leaves cl along this edge in the current move.
+    void registerFlowFromCell(const GameHexCell* cl, double s);
+    int getFlowModeFromCell(const GameHexCell* cl) const;
+    // Whether control may pass toward cl; an averaging edge passes only toward the smaller side.
+    bool canFlow2Cell(const GameHexCell* cl, bool isNBSmaller) const;
+    // The mode setters act only from a cell of cnt.
+    void setMovingFlowFromCell(const GameHexCell* cl, const Country* cnt);
+    void setAveragingFlowFromCell(const GameHexCell* cl, const Country* cnt);
+    void closeMovingFlowFromCell(const GameHexCell* cl, const Country* cnt, bool blockAttack = false);
+    void reset();
+    void try2SetUpAveraging();
+
     // cell0 comes first column by column.
     GameHexCell* cell0;
     GameHexCell* cell1;
@@ -20,4 +33,8 @@ public:
     int flowMode10 = FLOW_BLOCK;
     double flow01 = 0;
     double flow10 = 0;
+
+private:
+    int& modeFrom(const GameHexCell* cl) { return cl == cell1 ? flowMode10 : flowMode01; }
+    int& modeTo(const GameHexCell* cl) { return cl == cell1 ? flowMode01 : flowMode10; }
 };

@@ -157,7 +157,10 @@ TEST(Country, ColonyFoundingTakesAPersonFromTheMostCrowdedProvince) {
     ASSERT_EQ(colony->provsList.size(), 1u);
     const CellBuilding* city = colony->provsList[0]->capitalCity;
     EXPECT_EQ(city->getBuildingLevel(C::BUILD_CAPITOL), 1);
-    const std::vector<std::string> expected = {"updateCityPlank", "addCityPlank"};
+    // Shown as they start: the new city's growth and military-control projects, then the
+    // keep-content propaganda of the colony and of its metropolis.
+    const std::vector<std::string> expected = {"updateCityPlank",  "addCityPlank",     "visualizeProject",
+                                               "visualizeProject", "visualizeProject", "visualizeProject"};
     EXPECT_EQ(rec.calls, expected);
     // The colony sees around its cells, with the water next to its land neighbours.
     const auto& vis = w.model->cellsVisibilitiesByCountries;
@@ -189,7 +192,8 @@ TEST(Country, NamesColourAndProvinceList) {
     names.reset();
     EXPECT_EQ(cnt->getCapitalCityName(), "Ostra");
     EXPECT_EQ(w.country()->countryName, "");
-    EXPECT_FALSE(cnt->hasProjectInAllProvs(C::PROJ_GROWTH));
+    EXPECT_TRUE(cnt->hasProjectInAllProvs(C::PROJ_GROWTH));  // every city starts one
+    EXPECT_FALSE(cnt->hasProjectInAllProvs(C::PROJ_EXPANSION));
     cnt->excludeProvFromList(p);
     EXPECT_TRUE(cnt->provsList.empty());
     EXPECT_EQ(cnt->getCapitalCityName(), "Velar");

@@ -27,6 +27,8 @@ struct ProvinceWorld : ModelWorld {
         city = prov->capitalCity;
         // Without buildings, so the territory's part is seen alone.
         city->reset();
+        // Without the city's own projects, so the tests' projects share the pools alone.
+        model->projects.clear();
     }
 
     void gather(int pop) {

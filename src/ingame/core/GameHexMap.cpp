@@ -134,6 +134,10 @@ void GameHexMap::clearPrevGameData() {
     retiredCountries.clear();
     retiredProvinces.clear();
     retiredProjects.clear();
+    retiredArmies.clear();
+    for (auto& a : armies) retiredArmies.push_back(std::move(a));
+    armies.clear();
+    battles.clear();
     for (auto& p : projects) retiredProjects.push_back(std::move(p));
     for (auto& p : provinces) retiredProvinces.push_back(std::move(p));
     for (auto& c : countries) retiredCountries.push_back(std::move(c));
@@ -145,7 +149,7 @@ void GameHexMap::clearPrevGameData() {
     for (auto& row : cellsPropagandaByCountries) row.clear();
 }
 
-void GameHexMap::initGame(int numAIs) {
+bool GameHexMap::initGame(int numAIs) {
     clearPrevGameData();
     if (landScapeMap != nullptr) {
         const auto& props = landScapeMap->cellsProps;
@@ -157,19 +161,10 @@ void GameHexMap::initGame(int numAIs) {
     }
     currentTurn = 0;
     seedCountries(numAIs + 1);
+    // Without the player's country there is no game; the caller makes another world.
+    if (countries.empty()) return false;
     if (experimentalMode()) growCountriesCompletely();
-}
-
-void GameHexMap::seedCountries(int /*numPlayers*/) {
-    // Seating the countries on the land masses arrives with the territory rules.
-}
-
-void GameHexMap::growCountriesCompletely() {
-    // Sharing out all reachable land arrives with the flow model.
-}
-
-void GameHexMap::testFlowsModel() {
-    // The flow of military control arrives with the flow model.
+    return true;
 }
 
 void GameHexMap::makeAMove(bool needsRepeats) {
@@ -264,27 +259,27 @@ void GameHexMap::showTurnAndYelds() {
 }
 
 void GameHexMap::clearBattles() {
-    // Battles arrive with the armies.
+    battles.clear();
 }
 
 void GameHexMap::stepArmiesAndFormBattles() {
-    // Armies arrive with their own rules.
+    stepArmies();
 }
 
 void GameHexMap::evaluateBattles() {
-    // Battles arrive with the armies.
+    evaluateBattlesOfMove();
 }
 
 void GameHexMap::redrawArmies() {
-    // Armies arrive with their own rules; each is then redrawn here, active or not.
+    redrawAllArmies();
 }
 
 void GameHexMap::removeBeatenArmies() {
-    // Armies arrive with their own rules.
+    removeWeakArmies();
 }
 
 void GameHexMap::captureCellsBelowArmies() {
-    // Armies arrive with their own rules.
+    captureCellsUnderArmies();
 }
 
 void GameHexMap::redrawArmyRoutes() {
@@ -292,11 +287,11 @@ void GameHexMap::redrawArmyRoutes() {
 }
 
 void GameHexMap::normalizeInfluencesInCities() {
-    // Scaling propaganda to the cities arrives with the politics rules.
+    normalizeInfluences();
 }
 
 void GameHexMap::handleVictoriousIdeas() {
-    // Victorious ideas arrive with the politics rules.
+    actOnVictoriousIdeas();
 }
 
 void GameHexMap::purgeEndedProjects() {
@@ -343,9 +338,7 @@ Project* GameHexMap::getProjectOfProperties(const Country* country, const Provin
 void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRepeatProperty) {
     if (pr == nullptr || !pr->isActive) return;
     if (!pr->isPerpetual || overrideRepeatProperty) pr->isActive = false;
-    // The kinds' effects on success, and the withdrawal of a cancelled propaganda's support,
-    // arrive with the project effects.
-    (void)success;
+    applyProjectOutcome(pr, success);
     auto* ui = InterfaceReceiver::ruxInterface;
     if (pr->isPerpetual) {
         pr->clearGatheredResources();
@@ -353,13 +346,14 @@ void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRe
     } else if (ui != nullptr) {
         ui->updateProjectsInOpenCityIfNeeded(pr->attachedCell);
     }
-    // The repeat of a repeatable project arrives with the project effects.
+    if (pr->isRepeatable && !overrideRepeatProperty) repeatProject(pr);
     if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
-    // Stopping timed moves when the player has nothing further to do arrives with the planner.
-}
-
-void GameHexMap::handlePerpetualProject(Project* /*pr*/) {
-    // The per-move effects of perpetual projects arrive with the project effects.
+    // Timed moves stop once the player's plans hold nothing further of this kind.
+    Country* owner = pr->countryOwner;
+    if (owner != nullptr && !countries.empty() && owner == countries[0].get() && owner->controller.isHuman &&
+        !owner->controller.hasSomething2DoAfterProject(pr->completionActionId)) {
+        need2StopMoving = true;
+    }
 }
 
 Country* GameHexMap::createNewCountry() {
@@ -393,10 +387,6 @@ Province* GameHexMap::createProvWithCenter(GameHexCell* cl, Country* futureCount
     if (auto* view = MapViewReceiver::map) view->addCityPlank(cl);
     startProvinceProjects(cl, prov);
     return prov;
-}
-
-void GameHexMap::startProvinceProjects(GameHexCell* /*cl*/, Province* /*prov*/) {
-    // The city's growth and military-control projects arrive with the projects.
 }
 
 void GameHexMap::giveProv2Country(Province* prv, Country* cnt) {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "ingame/Army.h"
+#include "ingame/Battle.h"
+#include "ingame/CellPoint.h"
 #include "ingame/Country.h"
 #include "ingame/GameHexCell.h"
 #include "ingame/InterCellsFlow.h"
 #include "ingame/Project.h"
+#include "ingame/ProjectStartContainer.h"
 #include "ingame/Province.h"
 #include "ingame/core/GeneratedHexMap.h"
+#include "ingame/core/MilitaryFlowCache.h"
 #include "platform/core/EventDispatcher.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +31,8 @@ public:
     GameHexMap& operator=(const GameHexMap&) = delete;
 
     void updateSides();
-    void initGame(int numAIs);
+    // False when not even the player's country could be seated; the game is then empty.
+    bool initGame(int numAIs);
     void makeAMove(bool needsRepeats = false);
     // Columns wrap, rows do not; null outside the rows or without a grid.
     GameHexCell* getCellAt(int ax, int ay) const;
@@ -46,10 +53,56 @@ public:
     void bringResources2Projects();
     Project* getProjectOfProperties(const Country* country, const Province* prov, int projAction,
                                     const GameHexCell* cl = nullptr, int projScpec = -1) const;
-    // Ends a project. The kinds' effects and the repeat arrive with the project effects.
+    // Ends a project: its kind's effect on success, then a repeatable one starts again.
     void fixProjectCompletion(Project* pr, bool success = true, bool overrideRepeatProperty = false);
     // A perpetual project's use of this move's gatherings.
     void handlePerpetualProject(Project* pr);
+
+    // Projects: starting, pricing, repeating, lookups and cancelling. startProject gives null, and
+    // starts nothing, for a cell, country or province that does not exist, propaganda on a cell in no
+    // province, and an expansion or city building without a province with a city.
+    Project* startProject(int cellX, int cellY, int projId, int projModId, int countryId, int provId,
+                          double coef = -1, Project* pr0 = nullptr);
+    double findCoef4Project(const Country* cnt, const Province* prov, const GameHexCell* cl, int projTypeId,
+                            int projModId = -1) const;
+    ProjectStartContainer* getRandomCell4Project(int playerId, int provId, int projActionId,
+                                                 int projSpecification = -1);
+    void repeatProject(Project* pr);
+    static ProjectStartContainer* findCheapestCont(const std::vector<ProjectStartContainer*>& ar);
+    void updateProjectsPendingResourceInProv(const Province* prov);
+    void cancelAllProjectsOfCountryInProvince(const Country* oldOwner, const Province* prov);
+    void updateProvProjects(const Province* prov, std::vector<Project*>& provProjects, int projType = -1) const;
+    void loadProjects2Array(std::vector<Project*>& ar, const Country* cnt, const Province* prov, int projType) const;
+    double getDirectionFromCountry2Project(const Project* proj) const;
+    void clearProjectsOfCountry(const Country* cnt);
+
+    // What projects do when they complete and, for perpetual ones, every move.
+    void applyMilitaryChargeFromTo(const Country* cnt, const GameHexCell* clFrom, const GameHexCell* clTo,
+                                   double milPower);
+    void growCity(CellBuilding* city, int val = 1, bool isRel = true);
+    void startIdeaSupport(Country* supporterCountry, Province* prov, int idTp, Country* idCnt);
+    void stopIdeaSupport(const Country* supporterCountry, Province* prov, int idTp, const Country* idCnt);
+
+    // Candidate cells for a country's projects, as pooled records; the receiver releases the list.
+    std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
+                                                              int subActionId = -1);
+    static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
+    bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl, int subActionId) const;
+    static void clearTempValues(const std::vector<GameHexCell*>& ar);
+
+    // Seating countries and room for cities.
+    GameHexCell* getRandomUnoccupiedLandCell2SeedCountry();
+    bool hasCitiesAtDistFromCell(const GameHexCell* cl, int d) const;
+    bool isCellAvailable4CityBuilding(const GameHexCell* cl, const Country* cnt) const;
+
+    // War-only mode: the player's orders and the flow of military control.
+    bool registeredPlayersAttackStrategy(int cid, CellPoint cellStartCoords, CellPoint cellEndCoords);
+    void setCountryFrontalAttackingRegionWithCell(int cid, double cx, double cy);
+    bool createdFlowBetweenPoints(Country* cnt, GameHexCell* cl0, GameHexCell* cl1);
+    void createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHexCell* cl1);
+    // Army-start candidates: own cells with no army on them and no foreign army next to them.
+    void findCells2StartArmyBuilding(const Country* cnt, std::vector<ProjectStartContainer*>& res,
+                                     const Province* aProv = nullptr) const;
 
     // A name from the name generator, or "" while there is none.
     static std::string generateName();
@@ -61,6 +114,32 @@ public:
     static constexpr auto& Neighbours4EvenHorizontals = GeneratedHexMap::Neighbours4EvenHorizontals;
     static constexpr auto& Neighbours4OddHorizontals = GeneratedHexMap::Neighbours4OddHorizontals;
     static constexpr auto& neighCoords = GeneratedHexMap::neighCoords;
+
+    // Ideas and politics: a province changing country and the four transitions of status.
+    void attachProv2AnotherCountry(Province* prov, Country* newOwner, bool needsVisualizing = true);
+    void createIndependentCountyFromExistingProv(Province* prov);
+    void startRevolutionAgainstColonyInCountry(Country* cnt);
+    void attachCountryAsColony2Metro(Country* targetCountry, Country* metroCountry);
+    void attachCountryAsProvince2Metro(Country* targetCountry, Country* metroCountry);
+    void updateInfluencingProjectsInProv(Province* prov);
+    bool shouldInformOfEventwithCountry(const Country* cnt) const;
+    std::vector<Province*> getListOfVisibleProvs4Country(const Country* visCnt) const;
+
+    // Armies: creation, routes and lookups.
+    Army* createNewArmy4Player(int countryId, int cx, int cy, double strength = 5);
+    void directArmy2Cell(Army* arm, GameHexCell* cl);
+    bool canArmyMove2Cell(const GameHexCell* cl) const;
+    bool canPlayerSendArmyOrderFromTo(int cid, int x0, int y0, int x1, int y1) const;
+    // k * pi / 3 for the direction k (0 west ... 5 south-west) from one cell to its neighbour.
+    double getDirectionFromCell2Cell(int x0, int y0, int x1, int y1) const;
+    // The direction k, or -1 when the cells are not neighbours or do not exist.
+    int getDirectionIdFromCell2Cell(int x0, int y0, int x1, int y1) const;
+    Army* findCountryArmyOnCell(const GameHexCell* cl, const Country* country) const;
+    void loadArmiesOfPlayer2Array(const Country* cnt, std::vector<Army*>& armiesList) const;
+    void loadArmiesOfCountry2Array(const Country* cnt, std::vector<Army*>& ar) const;
+    void loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Army*>& ar) const;
+    // This move's gathering of the supply project becomes the army's supply.
+    void applySupply2ArmyFromProject(Army* arm, const Project* pr);
 
     int dim_i = 0;
     int dim_j = 0;
@@ -78,8 +157,50 @@ public:
     std::vector<std::unique_ptr<Project>> projects;
     int currentTurn = 0;
     bool need2StopMoving = false;
+    // Creation order; a beaten army leaves during the move it is beaten in.
+    std::vector<std::unique_ptr<Army>> armies;
+    // This classic move's battles.
+    std::vector<std::unique_ptr<Battle>> battles;
 
 private:
+    // Projects, searches and territory helpers.
+    bool seenBy(const Country* cnt, const GameHexCell* cl) const;
+    void applyProjectOutcome(Project* pr, bool success);
+    // The idea that a propaganda project of this sub-kind backs, and the country it names.
+    static void ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt);
+    void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int provId = -1);
+    void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void findCells2Propaganda2Country(const Country* cnt, int subActionId, std::vector<ProjectStartContainer*>& res);
+    void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
+    void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void findCells2ChangeArmySize(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+
+    // The flow model's steps.
+    friend struct GameHexMapFlowsPeer;
+    void applyMilitaryActionOfCountry(Country* cnt);
+    void applyOrdersOfCountry(Country* cnt);
+    // Takes the flat copies; the foreign marks are trusted only right after an experimental move.
+    void beginFlowStep(bool trustForeignMarks);
+    void storeOwnControl();
+    void resetFlowsWithAveraging();
+    void copyEdgeModes();
+    // Notes that the orders changed the edge at a cell's neighbour position.
+    void noteOrderedEdge(const GameHexCell* cl, std::size_t pos);
+    void raiseGarrisons();
+    void registerOutflows();
+    void transferFlows();
+    void settleOwnership(std::vector<int>& shades, std::vector<GameHexCell*>& changed);
+    void redrawChangedCells(std::vector<GameHexCell*>& changed);
+    void showMilitaryShades(std::vector<int>& shades);
+    int findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
+                                              double phi0) const;
+    static int leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar);
+    // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
+    int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
+    int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
+    MilitaryFlowCache flowCache;
+
     static bool experimentalMode();
     void clearPrevGameData();
     void seedCountries(int numPlayers);
@@ -119,4 +240,29 @@ private:
     std::vector<std::unique_ptr<Country>> retiredCountries;
     std::vector<std::unique_ptr<Province>> retiredProvinces;
     std::vector<std::unique_ptr<Project>> retiredProjects;
+
+    // Armies and battles.
+    friend struct GameHexMapArmyPeer;
+    void buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* hexEnd,
+                                  std::vector<GameHexCell*>& movementRoute, int cid);
+    void deactivateArmy(Army* arm);
+    void clearArmiesOfCountry(const Country* cnt);
+    void try2CaptureCellsBelowArmy(Army* arm);
+    Province* findCountryProvClosest2Cell(const Country* cnt, const GameHexCell* cl) const;
+    void loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) const;
+    void createBattleOfArmies(const std::vector<Army*>& ar);
+    bool isArmyInBattleWithOtherArmies(const Army* arm) const;
+    void stepArmies();
+    void evaluateBattlesOfMove();
+    void redrawAllArmies();
+    void removeWeakArmies();
+    void captureCellsUnderArmies();
+    void retireArmyAt(std::size_t k);
+    // Politics.
+    void normalizeInfluences();
+    void actOnVictoriousIdeas();
+    void actOnIdea(Province* prov, Idea* idea);
+    void planKeepHappyPropaganda(Country* cnt, GameHexCell* cl);
+    void recheckInfluencePlans(Country* cnt, GameHexCell* cl);
+    std::vector<std::unique_ptr<Army>> retiredArmies;
 };

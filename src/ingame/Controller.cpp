@@ -1,0 +1,339 @@
+#include "ingame/Controller.h"
+
+#include "Numbers.h"
+#include "ingame/CellBuilding.h"
+#include "ingame/Country.h"
+#include "ingame/GameHexCell.h"
+#include "ingame/Project.h"
+#include "ingame/ProjectStartContainer.h"
+#include "ingame/Province.h"
+#include "ingame/Rux3Consts.h"
+#include "ingame/core/GameHexMap.h"
+#include "platform/core/Random.h"
+
+#include <cstddef>
+
+namespace {
+
+using C = Rux3Consts;
+
+bool isWater(const GameHexCell* cl) {
+    if (cl->hexLandScape == nullptr) return false;
+    const int t = cl->hexLandScape->rux3LandType;
+    return t == C::LAND_FRESHLAKE || t == C::LAND_SHORE || t == C::LAND_SEA || t == C::LAND_OCEAN;
+}
+
+bool holdsCity(const GameHexCell* cl) {
+    return cl->building != nullptr && cl->building->isCity;
+}
+
+CellPoint pointOf(const GameHexCell* cl) {
+    return CellPoint{cl->coordX, cl->coordY};
+}
+
+}  // namespace
+
+Controller::Controller(Country* country) : controlledCountry(country) {}
+
+ZoneOfInterest* Controller::zoneOfKind(int projId) {
+    switch (projId) {
+        case C::PROJ_EXPANSION:
+            return &expansionZoneOfInterest;
+        case C::PROJ_EXPLORATION:
+            return &explZoneOfInterest;
+        case C::PROJ_PROPAGANDA:
+            return &outerPolicyZoneOfInterest;
+        case C::PROJ_BUILDING:
+            return &buildingZoneOfInterest;
+        default:
+            return nullptr;
+    }
+}
+
+bool Controller::hasSeen(const GameHexCell* cl) const {
+    const GameHexMap* m = GameHexMap::map;
+    if (m == nullptr || cl == nullptr || controlledCountry == nullptr) return false;
+    const auto id = static_cast<std::size_t>(cl->linearArId);
+    if (id >= m->cellsVisibilitiesByCountries.size()) return false;
+    const auto& row = m->cellsVisibilitiesByCountries[id];
+    const auto cid = static_cast<std::size_t>(controlledCountry->arId);
+    return cid < row.size() && row[cid] > 0;
+}
+
+int Controller::addedCell2Strategy(CellPoint pt, int projId, int projSpecId, bool replaceExisting) {
+    GameHexMap* m = GameHexMap::map;
+    if (m == nullptr || controlledCountry == nullptr) return ZoneOfInterest::RESULT_NOTHING;
+    GameHexCell* cl = m->getCellAt(pt.x, pt.y);
+    ZoneOfInterest* zone = zoneOfKind(projId);
+    if (cl == nullptr || zone == nullptr) return ZoneOfInterest::RESULT_NOTHING;
+    bool refused = false;
+    switch (projId) {
+        case C::PROJ_EXPANSION:
+            refused = cl->ownerProv != nullptr && hasSeen(cl);
+            break;
+        case C::PROJ_EXPLORATION:
+            refused = hasSeen(cl);
+            break;
+        case C::PROJ_PROPAGANDA:
+            refused = projSpecId == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY
+                          ? !m->isCellAvailable4CityBuilding(cl, controlledCountry)
+                          : !holdsCity(cl);
+            break;
+        case C::PROJ_BUILDING:
+            refused = cl->ownerProv == nullptr || cl->getOwnerCountry() != controlledCountry ||
+                      !cl->canBuildBuilding(projSpecId);
+            break;
+        default:
+            refused = true;
+            break;
+    }
+    if (refused) return ZoneOfInterest::RESULT_NOTHING;
+    // The found cell's own position, so a wrapped column cannot make a second plan for it.
+    const int res = zone->addedCellWithCoords(pointOf(cl), projSpecId, replaceExisting);
+    if (projId == C::PROJ_PROPAGANDA && res != ZoneOfInterest::RESULT_NOTHING) acualizeOuterPolicyFromZone();
+    return res;
+}
+
+bool Controller::removedCellFromStrategy(CellPoint pt, int projId) {
+    ZoneOfInterest* zone = zoneOfKind(projId);
+    if (zone == nullptr) return false;
+    const bool removed = zone->removedCellWithCoords(pt);
+    if (removed && projId == C::PROJ_PROPAGANDA) acualizeOuterPolicyFromZone();
+    return removed;
+}
+
+std::vector<CellPlan>* Controller::getStrategyCells4ProjectTab(int projId) {
+    ZoneOfInterest* zone = zoneOfKind(projId);
+    return zone != nullptr ? &zone->cells : nullptr;
+}
+
+void Controller::registerWarArrow(GameHexCell* cl0, GameHexCell* cl1) {
+    warOrders.registerWarArrow(cl0, cl1);
+}
+
+void Controller::updateStrategyZone(int projId) {
+    if (ZoneOfInterest* zone = zoneOfKind(projId)) adjustZone4Project(*zone, projId);
+}
+
+void Controller::adjustZone4Project(ZoneOfInterest& zon, int projId) {
+    const GameHexMap* m = GameHexMap::map;
+    if (m == nullptr) return;
+    auto& plans = zon.cells;
+    for (std::size_t k = plans.size(); k-- > 0;) {
+        const CellPlan& plan = plans[k];
+        const GameHexCell* cl = plan.cell;
+        bool drop = false;
+        if (cl == nullptr) {
+            drop = true;
+        } else {
+            switch (projId) {
+                case C::PROJ_EXPANSION:
+                    drop = hasSeen(cl) && (cl->ownerProv != nullptr || isWater(cl));
+                    break;
+                case C::PROJ_EXPLORATION:
+                    drop = hasSeen(cl);
+                    break;
+                case C::PROJ_PROPAGANDA:
+                    drop = plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY &&
+                           !m->isCellAvailable4CityBuilding(cl, controlledCountry);
+                    break;
+                case C::PROJ_BUILDING:
+                    drop = cl->building != nullptr || cl->ownerProv == nullptr ||
+                           cl->getOwnerCountry() != controlledCountry;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (drop) plans.erase(plans.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+bool Controller::hasSomething2DoAfterProject(int projId) {
+    switch (projId) {
+        case C::PROJ_EXPANSION:
+        case C::PROJ_EXPLORATION:
+        case C::PROJ_BUILDING: {
+            ZoneOfInterest* zone = zoneOfKind(projId);
+            adjustZone4Project(*zone, projId);
+            return !zone->cells.empty();
+        }
+        case C::PROJ_CITYBUILD:
+            adjustZone4Project(outerPolicyZoneOfInterest, C::PROJ_PROPAGANDA);
+            for (const CellPlan& plan : outerPolicyZoneOfInterest.cells) {
+                if (plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY) return true;
+            }
+            return false;
+        case C::PROJ_PROPAGANDA:
+        case C::PROJ_BUILDING_IN_CITY:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void Controller::startPropagandaInCell(GameHexCell* cl, int projSpecId) {
+    if (cl == nullptr) return;
+    addedCell2Strategy(pointOf(cl), C::PROJ_PROPAGANDA, projSpecId, true);
+}
+
+void Controller::checkIfInfluencingProjectPossibleInCell(const GameHexCell* cl) {
+    const GameHexMap* m = GameHexMap::map;
+    if (m == nullptr || cl == nullptr) return;
+    for (const CellPlan& plan : outerPolicyZoneOfInterest.cells) {
+        if (plan.cell != cl || plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY) continue;
+        if (!m->isInfluenceTypeInCellPossible4Country(controlledCountry, cl, plan.workSpecification)) {
+            acualizeOuterPolicyFromZone();
+            return;
+        }
+    }
+}
+
+void Controller::acualizeOuterPolicyFromZone() {
+    GameHexMap* m = GameHexMap::map;
+    if (m == nullptr || controlledCountry == nullptr) return;
+    std::vector<Project*> running;
+    m->loadProjects2Array(running, controlledCountry, nullptr, C::PROJ_PROPAGANDA);
+    std::vector<bool> linked(running.size(), false);
+    // By index: a cancelled project's side effects must not invalidate the walk.
+    for (std::size_t k = 0; k < outerPolicyZoneOfInterest.cells.size(); ++k) {
+        const CellPlan plan = outerPolicyZoneOfInterest.cells[k];
+        if (plan.cell == nullptr || plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY) continue;
+        bool found = false;
+        for (std::size_t p = 0; p < running.size() && !found; ++p) {
+            if (linked[p] || running[p]->competionSpecification != plan.workSpecification ||
+                running[p]->attachedCell != plan.cell) {
+                continue;
+            }
+            linked[p] = true;
+            found = true;
+        }
+        if (found) continue;
+        Project* pr = m->startProject(plan.cell->coordX, plan.cell->coordY, C::PROJ_PROPAGANDA, plan.workSpecification,
+                                      controlledCountry->arId, -1, 1);
+        if (pr == nullptr) continue;  // a city outside every province takes no propaganda
+        running.push_back(pr);
+        linked.push_back(true);
+    }
+    for (std::size_t p = 0; p < running.size(); ++p) {
+        if (!linked[p]) m->fixProjectCompletion(running[p], false, true);
+    }
+}
+
+ProjectStartContainer* Controller::findContainerFromListInInterestZone(const std::vector<ProjectStartContainer*>& vec,
+                                                                       const ZoneOfInterest& zone) {
+    ProjectStartContainer* best = nullptr;
+    int bestDist = 0;
+    int equals = 0;
+    for (ProjectStartContainer* c : vec) {
+        if (c == nullptr) continue;
+        const int d = zone.getDist2Cell(c->cell);
+        if (best == nullptr || d < bestDist) {
+            best = c;
+            bestDist = d;
+            equals = 1;
+        } else if (d == bestDist) {
+            ++equals;
+            if (platform::Random::next() < 1.0 / equals) best = c;
+        }
+    }
+    return best;
+}
+
+void Controller::planNextWar() {
+    // Rivals give no war orders of their own in the war-only mode.
+}
+
+void Controller::makeMoveDecisions() {
+    GameHexMap* m = GameHexMap::map;
+    if (m == nullptr || controlledCountry == nullptr || !controlledCountry->isActive) return;
+    if (!isHuman) planOuterPolitics();
+    acualizeOuterPolicyFromZone();
+    startPlannedColony();
+    startPlannedBuildings();
+    if (!isHuman) startColony4SurplusPopulation();
+    startExpansion();
+    startExploration();
+    if (!isHuman) {
+        planInfluenceTargets();
+        moveArmies();
+    }
+}
+
+void Controller::startPlannedColony() {
+    GameHexMap* m = GameHexMap::map;
+    Country* cnt = controlledCountry;
+    if (cnt->hasProject(C::PROJ_CITYBUILD)) return;
+    const auto& plans = outerPolicyZoneOfInterest.cells;
+    for (std::size_t k = plans.size(); k-- > 0;) {
+        if (plans[k].workSpecification != C::PROJ_OUTER_POLICY_SPEC_BUILDCITY || plans[k].cell == nullptr) continue;
+        m->startProject(plans[k].cell->coordX, plans[k].cell->coordY, C::PROJ_CITYBUILD, -1, cnt->arId, -1, 1);
+        return;
+    }
+}
+
+void Controller::startPlannedBuildings() {
+    GameHexMap* m = GameHexMap::map;
+    Country* cnt = controlledCountry;
+    if (!cnt->canHaveProject(C::PROJ_BUILDING)) return;
+    const auto planOf = [this](const Province* prov) -> const CellPlan* {
+        for (const CellPlan& plan : buildingZoneOfInterest.cells) {
+            if (plan.cell != nullptr && plan.cell->ownerProv == prov) return &plan;
+        }
+        return nullptr;
+    };
+    for (std::size_t k = 0; k < cnt->provsList.size(); ++k) {
+        const Province* prov = cnt->provsList[k];
+        if (prov->hasProject(C::PROJ_BUILDING)) continue;
+        const CellPlan* plan = planOf(prov);
+        if (plan == nullptr && !isHuman) {
+            generateNewBuildingStrategyForProv(prov);
+            plan = planOf(prov);
+            if (plan == nullptr && !prov->hasProject(C::PROJ_BUILDING_IN_CITY)) startRandomCityBuilding(prov);
+        }
+        if (plan == nullptr) continue;
+        m->startProject(plan->cell->coordX, plan->cell->coordY, C::PROJ_BUILDING, plan->workSpecification, cnt->arId,
+                        prov->arId, 1);
+    }
+}
+
+void Controller::startExpansion() {
+    GameHexMap* m = GameHexMap::map;
+    Country* cnt = controlledCountry;
+    if (!cnt->canHaveProject(C::PROJ_EXPANSION) || cnt->hasProjectInAllProvs(C::PROJ_EXPANSION)) return;
+    adjustZone4Project(expansionZoneOfInterest, C::PROJ_EXPANSION);
+    const auto all = m->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+    if (!all.empty()) {
+        if (!isHuman && expansionZoneOfInterest.cells.empty()) createExandZoneOfInterestFromVec(all);
+        for (std::size_t k = 0; k < cnt->provsList.size(); ++k) {
+            const Province* prov = cnt->provsList[k];
+            if (prov->hasProject(C::PROJ_EXPANSION)) continue;
+            const auto mine = m->getCells4PlayerAction(cnt->arId, prov->arId, C::PROJ_EXPANSION);
+            if (const ProjectStartContainer* best = findContainerFromListInInterestZone(mine, expansionZoneOfInterest)) {
+                m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPANSION, -1, cnt->arId, prov->arId,
+                                best->priceCoef);
+            }
+            GameHexMap::releaseProjectContainers(mine);
+        }
+    }
+    GameHexMap::releaseProjectContainers(all);
+}
+
+void Controller::startExploration() {
+    GameHexMap* m = GameHexMap::map;
+    Country* cnt = controlledCountry;
+    if (!cnt->canHaveProject(C::PROJ_EXPLORATION) || cnt->hasProject(C::PROJ_EXPLORATION)) return;
+    adjustZone4Project(explZoneOfInterest, C::PROJ_EXPLORATION);
+    const auto all = m->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPLORATION);
+    if (!all.empty()) {
+        if (!isHuman && explZoneOfInterest.cells.empty()) {
+            const int k = numbers::truncToInt(platform::Random::next() * static_cast<double>(all.size()));
+            createZoneOfInterestAroundCell(all[static_cast<std::size_t>(k) < all.size() ? k : all.size() - 1]->cell);
+        }
+        if (const ProjectStartContainer* best = findContainerFromListInInterestZone(all, explZoneOfInterest)) {
+            m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPLORATION, -1, cnt->arId, -1,
+                            best->priceCoef);
+        }
+    }
+    GameHexMap::releaseProjectContainers(all);
+}

@@ -1,0 +1,170 @@
+#include "Numbers.h"
+#include "Routines.h"
+#include "ingame/Army.h"
+#include "ingame/CellBuilding.h"
+#include "ingame/Controller.h"
+#include "ingame/Country.h"
+#include "ingame/GameHexCell.h"
+#include "ingame/ProjectStartContainer.h"
+#include "ingame/Province.h"
+#include "ingame/Rux3Consts.h"
+#include "ingame/core/GameHexMap.h"
+#include "platform/core/Random.h"
+
+#include <cstddef>
+
+// Rival countries' influence targets and armies.
+
+namespace {
+
+using C = Rux3Consts;
+
+std::size_t randomIndex(std::size_t n) {
+    const int k = numbers::truncToInt(platform::Random::next() * static_cast<double>(n));
+    return k < 0 ? 0 : (static_cast<std::size_t>(k) < n ? static_cast<std::size_t>(k) : n - 1);
+}
+
+GameHexCell* capitalCell(const Province* prov) {
+    return prov != nullptr && prov->capitalCity != nullptr ? prov->capitalCity->baseCell : nullptr;
+}
+
+int distance(const GameHexCell* a, const GameHexCell* b) {
+    return Routines::findAffinDistance(a->coordAffinX, a->coordAffinY, b->coordAffinX, b->coordAffinY);
+}
+
+// A whole number from 5 to 14.
+double newArmyStrength() {
+    return numbers::truncToInt(5 + platform::Random::next() * 10);
+}
+
+}  // namespace
+
+int Controller::influenceKindFor(const Province* prov) const {
+    const Country* cnt = controlledCountry;
+    const Country* owner = prov->ownerCountry;
+    if (owner == cnt) {
+        const bool first = !cnt->provsList.empty() && cnt->provsList[0] == prov;
+        return first && cnt->countryStatus == C::STATUS_COLONY ? C::PROJ_OUTER_POLICY_SPEC_REBELLION
+                                                               : C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY;
+    }
+    if (owner != nullptr && owner->countryStatus == C::STATUS_COLONY) {
+        return owner->countryMetro == cnt ? C::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY : C::PROJ_OUTER_POLICY_SPEC_REBELLION;
+    }
+    const bool first = owner != nullptr && !owner->provsList.empty() && owner->provsList[0] == prov;
+    return first ? C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY : C::PROJ_OUTER_POLICY_SPEC_REBELLION;
+}
+
+void Controller::planInfluenceTargets() {
+    const GameHexMap* m = GameHexMap::map;
+    Country* cnt = controlledCountry;
+    const std::vector<Province*> seen = m->getListOfVisibleProvs4Country(cnt);
+    const std::size_t limit = cnt->provsList.size() + 2;
+    const bool isColony = cnt->countryStatus == C::STATUS_COLONY;
+    for (const Province* prov : seen) {
+        if (isColony && prov->ownerCountry != cnt) continue;
+        const GameHexCell* cap = capitalCell(prov);
+        if (cap == nullptr) continue;
+        const int kind = influenceKindFor(prov);
+        const CellPlan* plan = nullptr;
+        for (const CellPlan& p : outerPolicyZoneOfInterest.cells) {
+            if (p.cell == cap) {
+                plan = &p;
+                break;
+            }
+        }
+        if (plan != nullptr && plan->workSpecification == kind) continue;
+        // The limit counts every plan of the zone, and a plan of another kind is replaced whatever it says.
+        if (plan == nullptr && outerPolicyZoneOfInterest.cells.size() >= limit) continue;
+        addedCell2Strategy(CellPoint{cap->coordX, cap->coordY}, C::PROJ_PROPAGANDA, kind, true);
+    }
+}
+
+void Controller::moveArmies() {
+    GameHexMap* m = GameHexMap::map;
+    Country* cnt = controlledCountry;
+    std::vector<Army*> own;
+    std::vector<Army*> enemies;
+    m->loadArmiesOfCountry2Array(cnt, own);
+    m->loadNearbyEnemyArmies2Array(cnt, enemies);
+
+    // The most threatened capital: the first pair sets the maximum, only a greater threat replaces it.
+    const Province* threatened = nullptr;
+    double maxThreat = 0;
+    for (const Province* prov : cnt->provsList) {
+        const GameHexCell* cap = capitalCell(prov);
+        if (cap == nullptr) continue;
+        for (const Army* enemy : enemies) {
+            const GameHexCell* at = enemy->findCurrentLocationCell();
+            if (at == nullptr) continue;
+            const double threat =
+                enemy->currentStrength / (prov->getCapitalMilControl() + 1) / (distance(cap, at) + 1);
+            if (threatened == nullptr || threat > maxThreat) {
+                threatened = prov;
+                maxThreat = threat;
+            }
+        }
+    }
+    if (threatened != nullptr && maxThreat >= 0.5) {
+        GameHexCell* cap = capitalCell(threatened);
+        if (!own.empty()) {
+            Army* closest = nullptr;
+            int best = 0;
+            for (Army* arm : own) {
+                const GameHexCell* at = arm->findCurrentLocationCell();
+                if (arm->existansePhase != Army::ARMY_PHASE_BATTLE || at == nullptr) continue;
+                const int d = distance(at, cap);
+                if (closest == nullptr || d < best) {
+                    closest = arm;
+                    best = d;
+                }
+            }
+            if (closest != nullptr && best <= 10) {
+                m->directArmy2Cell(closest, cap);
+                closest->existansePhase = Army::ARMY_PHASE_MOVEMENT;
+            }
+            return;
+        }
+        std::vector<ProjectStartContainer*> starts;
+        m->findCells2StartArmyBuilding(cnt, starts, threatened);
+        if (starts.empty()) m->findCells2StartArmyBuilding(cnt, starts);
+        if (!starts.empty()) {
+            const GameHexCell* at = starts[randomIndex(starts.size())]->cell;
+            if (Army* arm = m->createNewArmy4Player(cnt->arId, at->coordX, at->coordY, newArmyStrength())) {
+                m->directArmy2Cell(arm, cap);
+            }
+        }
+        GameHexMap::releaseProjectContainers(starts);
+        return;
+    }
+
+    // Attack a random province that the country has seen.
+    const std::vector<Province*> seen = m->getListOfVisibleProvs4Country(cnt);
+    if (seen.size() <= 1) return;
+    if (!own.empty()) {
+        for (Army* arm : own) {
+            if (arm->existansePhase != Army::ARMY_PHASE_BATTLE) continue;
+            const Province* target = seen[randomIndex(seen.size())];
+            const GameHexCell* at = arm->findCurrentLocationCell();
+            const Country* below = at != nullptr ? at->getOwnerCountry() : nullptr;
+            // An army on foreign land keeps besieging it.
+            if ((below != nullptr && below != cnt) || target->ownerCountry == cnt) continue;
+            if (GameHexCell* cap = capitalCell(target)) {
+                m->directArmy2Cell(arm, cap);
+                arm->existansePhase = Army::ARMY_PHASE_MOVEMENT;
+            }
+        }
+        return;
+    }
+    const Province* target = seen[randomIndex(seen.size())];
+    GameHexCell* cap = capitalCell(target);
+    if (target->ownerCountry == cnt || cap == nullptr) return;
+    std::vector<ProjectStartContainer*> starts;
+    m->findCells2StartArmyBuilding(cnt, starts);
+    if (!starts.empty()) {
+        const GameHexCell* at = starts[randomIndex(starts.size())]->cell;
+        if (Army* arm = m->createNewArmy4Player(cnt->arId, at->coordX, at->coordY, newArmyStrength())) {
+            m->directArmy2Cell(arm, cap);
+        }
+    }
+    GameHexMap::releaseProjectContainers(starts);
+}

@@ -1,0 +1,282 @@
+// Armies: creation, routes, lookups, the move's army steps, removal and the capture of cells.
+#include "ConstLibrary.h"
+#include "Routines.h"
+#include "ingame/InterfaceReceiver.h"
+#include "ingame/core/GameHexMap.h"
+#include "ingame/core/MapViewReceiver.h"
+
+#include <cstddef>
+#include <numbers>
+
+namespace {
+
+using C = Rux3Consts;
+
+bool isWalkableLand(const GameHexCell* cl) {
+    return cl != nullptr && cl->hexLandScape != nullptr && cl->hexLandScape->isLand &&
+           cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
+}
+
+}  // namespace
+
+Army* GameHexMap::createNewArmy4Player(int countryId, int cx, int cy, double strength) {
+    GameHexCell* cl = getCellAt(cx, cy);
+    if (cl == nullptr || countryId < 0 || countryId >= static_cast<int>(countries.size())) return nullptr;
+    armies.push_back(std::make_unique<Army>(strength));
+    Army* arm = armies.back().get();
+    Project* pr = startProject(cl->coordX, cl->coordY, C::PROJ_ARMY_SUPPLY, 0, countryId, -1);
+    arm->associatedProject = pr;
+    if (pr != nullptr) pr->associatedArmy = arm;
+    arm->existansePhase = Army::ARMY_PHASE_PREPARATION;
+    arm->percentage2Move2NextCell = 0;
+    arm->currentCellIdInRoute = 0;
+    arm->isActive = true;
+    arm->ownerCountry = countries[static_cast<std::size_t>(countryId)].get();
+    arm->movementRoute.assign(1, cl);
+    return arm;
+}
+
+void GameHexMap::applySupply2ArmyFromProject(Army* arm, const Project* pr) {
+    if (arm == nullptr || pr == nullptr) return;
+    arm->appySupplyMilPower(pr->getTotalGatheredResources());
+}
+
+void GameHexMap::directArmy2Cell(Army* arm, GameHexCell* cl) {
+    if (arm == nullptr || arm->ownerCountry == nullptr) return;
+    GameHexCell* here = arm->findCurrentLocationCell();
+    if (here == nullptr) return;
+    arm->movementRoute.resize(static_cast<std::size_t>(arm->currentCellIdInRoute) + 1);
+    if (cl == nullptr) return;
+    buildMovementRouteFromTo(here, cl, arm->movementRoute, arm->ownerCountry->arId);
+}
+
+void GameHexMap::buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* hexEnd,
+                                          std::vector<GameHexCell*>& movementRoute, int cid) {
+    if (hexStart == nullptr || hexEnd == nullptr) return;
+    // Distances from the target over seen land, kept in the cells' scratch values.
+    std::vector<GameHexCell*> queue;
+    hexEnd->tmpVal = 0;
+    queue.push_back(hexEnd);
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+        const GameHexCell* c = queue[q];
+        for (GameHexCell* nb : c->neighBours) {
+            if (nb->tmpVal != -1 || !isWalkableLand(nb)) continue;
+            const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(nb->linearArId)];
+            if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0) continue;
+            nb->tmpVal = c->tmpVal + 1;
+            queue.push_back(nb);
+        }
+    }
+    if (hexStart->tmpVal >= 0) {
+        GameHexCell* c = hexStart;
+        if (movementRoute.empty() || movementRoute.back() != c) movementRoute.push_back(c);
+        while (c != hexEnd) {
+            GameHexCell* nextCell = nullptr;
+            for (GameHexCell* nb : c->neighBours) {
+                if (nb->tmpVal >= 0 && nb->tmpVal == c->tmpVal - 1) {
+                    nextCell = nb;
+                    break;
+                }
+            }
+            if (nextCell == nullptr) break;
+            c = nextCell;
+            movementRoute.push_back(c);
+        }
+    }
+    for (GameHexCell* c : queue) c->tmpVal = -1;
+}
+
+bool GameHexMap::canArmyMove2Cell(const GameHexCell* cl) const {
+    return findCountryArmyOnCell(cl, nullptr) == nullptr;
+}
+
+bool GameHexMap::canPlayerSendArmyOrderFromTo(int cid, int x0, int y0, int x1, int y1) const {
+    const GameHexCell* to = getCellAt(x1, y1);
+    if (to == nullptr || !isWalkableLand(to)) return false;
+    const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(to->linearArId)];
+    if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0) return false;
+    // Raw columns: a drawn route does not cross the seam between the last and the first column.
+    for (const HexOffset& d : neighCoords[static_cast<std::size_t>(y1 % 2)]) {
+        if (x0 == x1 + d.x && y0 == y1 + d.y) return true;
+    }
+    return false;
+}
+
+int GameHexMap::getDirectionIdFromCell2Cell(int x0, int y0, int x1, int y1) const {
+    const GameHexCell* from = getCellAt(x0, y0);
+    const GameHexCell* to = getCellAt(x1, y1);
+    if (from == nullptr || to == nullptr) return -1;
+    // By the offset table, not the neighbour list: rows 0 and dim_j - 1 leave two out.
+    const auto& offsets = neighCoords[static_cast<std::size_t>(from->coordY % 2)];
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        if (getCellAt(from->coordX + offsets[k].x, from->coordY + offsets[k].y) == to) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+double GameHexMap::getDirectionFromCell2Cell(int x0, int y0, int x1, int y1) const {
+    const int k = getDirectionIdFromCell2Cell(x0, y0, x1, y1);
+    return k < 0 ? 0 : k * std::numbers::pi / 3;
+}
+
+Army* GameHexMap::findCountryArmyOnCell(const GameHexCell* cl, const Country* country) const {
+    if (cl == nullptr) return nullptr;
+    for (const auto& a : armies) {
+        if (!a->isActive || a->findCurrentLocationCell() != cl) continue;
+        if (country == nullptr || a->ownerCountry == country) return a.get();
+    }
+    return nullptr;
+}
+
+void GameHexMap::loadArmiesOfPlayer2Array(const Country* cnt, std::vector<Army*>& armiesList) const {
+    for (const auto& a : armies) {
+        if (a->ownerCountry == cnt) armiesList.push_back(a.get());
+    }
+}
+
+void GameHexMap::loadArmiesOfCountry2Array(const Country* cnt, std::vector<Army*>& ar) const {
+    for (const auto& a : armies) {
+        if (a->isActive && a->ownerCountry == cnt) ar.push_back(a.get());
+    }
+}
+
+void GameHexMap::loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Army*>& ar) const {
+    if (cnt == nullptr) return;
+    for (const auto& a : armies) {
+        if (!a->isActive || a->ownerCountry == cnt) continue;
+        const GameHexCell* cl = a->findCurrentLocationCell();
+        if (cl == nullptr) continue;
+        const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(cl->linearArId)];
+        if (cnt->arId >= 0 && cnt->arId < static_cast<int>(seen.size()) &&
+            seen[static_cast<std::size_t>(cnt->arId)] > 0) {
+            ar.push_back(a.get());
+        }
+    }
+}
+
+void GameHexMap::deactivateArmy(Army* arm) {
+    if (arm == nullptr) return;
+    if (arm->associatedProject != nullptr) fixProjectCompletion(arm->associatedProject, false, true);
+    arm->isActive = false;
+    if (auto* view = MapViewReceiver::map) view->updateArmyView(arm);
+}
+
+void GameHexMap::retireArmyAt(std::size_t k) {
+    // Kept alive until the next game: the view may still hold it.
+    retiredArmies.push_back(std::move(armies[k]));
+    armies.erase(armies.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
+void GameHexMap::clearArmiesOfCountry(const Country* cnt) {
+    for (std::size_t k = armies.size(); k-- > 0;) {
+        if (armies[k]->ownerCountry != cnt) continue;
+        deactivateArmy(armies[k].get());
+        retireArmyAt(k);
+    }
+}
+
+void GameHexMap::stepArmies() {
+    for (std::size_t k = 0; k < armies.size(); ++k) {
+        Army* arm = armies[k].get();
+        if (!arm->isActive) continue;
+        arm->step();
+        std::vector<Army*> contacts;
+        loadBattlingArmies2Array(arm, contacts);
+        if (!contacts.empty()) createBattleOfArmies(contacts);
+    }
+}
+
+void GameHexMap::redrawAllArmies() {
+    auto* view = MapViewReceiver::map;
+    if (view == nullptr) return;
+    for (const auto& a : armies) view->updateArmyView(a.get());
+}
+
+void GameHexMap::removeWeakArmies() {
+    for (std::size_t k = armies.size(); k-- > 0;) {
+        Army* arm = armies[k].get();
+        if (!arm->isActive || arm->currentStrength >= 0.5) continue;
+        if (arm->existansePhase == Army::ARMY_PHASE_PREPARATION && !isArmyInBattleWithOtherArmies(arm)) continue;
+        deactivateArmy(arm);
+        retireArmyAt(k);
+    }
+}
+
+void GameHexMap::captureCellsUnderArmies() {
+    // By position: armies of a knocked-out country leave the list during the pass.
+    for (std::size_t k = 0; k < armies.size(); ++k) {
+        Army* arm = armies[k].get();
+        if (arm->isActive && !isArmyInBattleWithOtherArmies(arm)) try2CaptureCellsBelowArmy(arm);
+    }
+}
+
+void GameHexMap::try2CaptureCellsBelowArmy(Army* arm) {
+    Country* conqueror = arm->ownerCountry;
+    GameHexCell* here = arm->findCurrentLocationCell();
+    // A beaten or annexed country takes nothing: it must never gain a province again.
+    if (conqueror == nullptr || !conqueror->isActive || conqueror->provsList.empty()) return;
+    if (here == nullptr || here->ownerProv == nullptr) return;
+
+    const auto controlOfOwner = [this](const GameHexCell* cl) {
+        const Country* owner = cl->getOwnerCountry();
+        const auto& row = cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)];
+        if (owner == nullptr || owner->arId < 0 || owner->arId >= static_cast<int>(row.size())) return 0.0;
+        return row[static_cast<std::size_t>(owner->arId)];
+    };
+    std::vector<GameHexCell*> candidates;
+    if (here->getOwnerCountry() != conqueror && controlOfOwner(here) <= 0.01) candidates.push_back(here);
+    for (GameHexCell* nb : here->neighBours) {
+        if (nb->ownerProv == nullptr || nb->getOwnerCountry() == conqueror || controlOfOwner(nb) > 0.01) continue;
+        const CellBuilding* city = nb->ownerProv->capitalCity;
+        if (city != nullptr && city->baseCell == nb) continue;
+        candidates.push_back(nb);
+    }
+
+    for (GameHexCell* cl : candidates) {
+        Province* prov = cl->ownerProv;
+        if (prov == nullptr) continue;
+        if (prov->capitalCity != nullptr && prov->capitalCity->baseCell == cl) {
+            Country* loser = prov->ownerCountry;
+            attachProv2AnotherCountry(prov, conqueror, true);
+            auto* view = MapViewReceiver::map;
+            if (conqueror->arId == 0 && view != nullptr) view->updateHexVisibility(true);
+            if (loser != nullptr && loser->provsList.empty()) {
+                clearArmiesOfCountry(loser);
+                loser->isActive = false;
+                if (loser->arId == 0) {
+                    if (auto* ui = InterfaceReceiver::ruxInterface) {
+                        ui->showMessage(ConstLibrary::GetTranslation(
+                            "Вас захватили! В следующей версии вы сможете остаться в игре как лидер восстания. "
+                            "А пока - можете просто понаблюдать"));
+                    }
+                    if (view != nullptr) {
+                        view->showVisibility2Country(nullptr);
+                        view->updateHexVisibility(true);
+                    }
+                }
+            }
+            return;
+        }
+        Province* closest = findCountryProvClosest2Cell(conqueror, cl);
+        if (closest == nullptr) return;
+        attachCell2Province(cl, closest);
+        if (auto* view = MapViewReceiver::map) view->updateBordersAroundCell(cl);
+    }
+}
+
+Province* GameHexMap::findCountryProvClosest2Cell(const Country* cnt, const GameHexCell* cl) const {
+    if (cnt == nullptr || cl == nullptr) return nullptr;
+    Province* best = nullptr;
+    int bestDist = 0;
+    for (Province* p : cnt->provsList) {
+        if (p->capitalCity == nullptr || p->capitalCity->baseCell == nullptr) continue;
+        const GameHexCell* capital = p->capitalCity->baseCell;
+        const int d = Routines::findAffinDistance(capital->coordAffinX, capital->coordAffinY, cl->coordAffinX,
+                                                  cl->coordAffinY);
+        if (best == nullptr || d < bestDist) {
+            best = p;
+            bestDist = d;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,277 @@
+#include "ConstLibrary.h"
+#include "Numbers.h"
+#include "ingame/CellBuilding.h"
+#include "ingame/core/GameHexMap.h"
+#include "ingame/core/MapViewReceiver.h"
+#include "platform/core/Random.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+using C = Rux3Consts;
+
+bool isWaterCell(const GameHexCell* cl) {
+    return cl->hexLandScape != nullptr &&
+           (cl->hexLandScape->isSea || cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE);
+}
+
+}  // namespace
+
+Project* GameHexMap::startProject(int cellX, int cellY, int projId, int projModId, int countryId, int provId,
+                                  double /*coef*/, Project* /*pr0*/) {
+    // Requests the rules cannot serve start nothing: each kind below reads what it is given.
+    if (cellX < 0 || cellX >= dim_i || cellY < 0 || cellY >= dim_j) return nullptr;
+    if (countryId < 0 || countryId >= static_cast<int>(countries.size())) return nullptr;
+    if (provId < -1 || provId >= static_cast<int>(provinces.size())) return nullptr;
+    GameHexCell* cl = cells[cellX][cellY].get();
+    Country* cnt = countries[countryId].get();
+    Province* prov = provId == -1 ? nullptr : provinces[provId].get();
+    if ((projId == C::PROJ_EXPANSION || projId == C::PROJ_BUILDING_IN_CITY) &&
+        (prov == nullptr || prov->capitalCity == nullptr)) {
+        return nullptr;
+    }
+    if (projId == C::PROJ_PROPAGANDA && cl->ownerProv == nullptr) return nullptr;
+
+    projects.push_back(std::make_unique<Project>());
+    Project* pr = projects.back().get();
+    pr->attachedCell = cl;
+    pr->countryOwner = cnt;
+    pr->provOwner = prov;
+    pr->completionActionId = projId;
+    pr->competionSpecification = projModId;
+
+    ResourceVector& need = pr->requiredResources;
+    switch (projId) {
+        case C::PROJ_GROWTH:
+            need[C::PARAM_FOOD] = 20;
+            pr->isRepeatable = true;
+            break;
+        case C::PROJ_EXPANSION:
+            need[C::PARAM_RULE] = 10;
+            break;
+        case C::PROJ_WAR:
+            need[C::PARAM_MILPOWER] = 1000;
+            pr->isPerpetual = true;
+            pr->isCountryLevel = projModId != C::PROJ_WAR_DEFENSE;
+            break;
+        case C::PROJ_EXPLORATION:
+            need[C::PARAM_SENTRY] = 10;
+            pr->isCountryLevel = true;
+            break;
+        case C::PROJ_PROPAGANDA: {
+            const bool ownCity = cl->ownerProv->ownerCountry == cnt;
+            need[ownCity ? C::PARAM_RULE : C::PARAM_SOFTPOWER] = 1000;
+            pr->isPerpetual = true;
+            pr->isCountryLevel = true;
+            int idTp = C::IDEA_NONE;
+            Country* idCnt = nullptr;
+            ideaOfPropaganda(pr, idTp, idCnt);
+            startIdeaSupport(cnt, cl->ownerProv, idTp, idCnt);
+            break;
+        }
+        case C::PROJ_BUILDING:
+            need[C::PARAM_LABOR] = ConstLibrary::getLandBuildingLabor(projModId);
+            break;
+        case C::PROJ_CITYBUILD:
+            need[C::PARAM_OVERPOP] = 200;
+            need[C::PARAM_SOFTPOWER] = 20;
+            pr->isCountryLevel = true;
+            break;
+        case C::PROJ_BUILDING_IN_CITY:
+            need[C::PARAM_LABOR] = ConstLibrary::getBuildingInCityLabor(projModId);
+            break;
+        case C::PROJ_EXPLOITATION:
+            need[C::PARAM_SOFTPOWER] = 200;
+            pr->isCountryLevel = true;
+            break;
+        case C::PROJ_LABORCONVERT:
+            need[C::PARAM_LABOR] = 1000;
+            pr->isPerpetual = true;
+            break;
+        case C::PROJ_ARMY_SUPPLY:
+            need[C::PARAM_MILPOWER] = 1000;
+            pr->isPerpetual = true;
+            pr->isCountryLevel = true;
+            break;
+        default:
+            break;
+    }
+    pr->applyPriceCoef(findCoef4Project(cnt, prov, cl, projId, projModId));
+    if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
+    return pr;
+}
+
+double GameHexMap::findCoef4Project(const Country* /*cnt*/, const Province* prov, const GameHexCell* /*cl*/,
+                                    int projTypeId, int projModId) const {
+    if (prov == nullptr || prov->capitalCity == nullptr) return 1;
+    if (projTypeId == C::PROJ_EXPANSION) {
+        const double size = prov->capitalCity->cityPopLevel + static_cast<double>(prov->cellsList.size());
+        return (size / 6) * (size / 6);
+    }
+    if (projTypeId == C::PROJ_BUILDING_IN_CITY) {
+        return std::pow(1.5, prov->capitalCity->getBuildingLevel(projModId));
+    }
+    return 1;
+}
+
+void GameHexMap::ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt) {
+    idCnt = nullptr;
+    switch (pr->competionSpecification) {
+        case C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY:
+            idTp = C::IDEA_STAYASWEARE;
+            break;
+        case C::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY:
+            idTp = C::IDEA_JOIN_COUNTRY_COMPLETELY;
+            idCnt = pr->countryOwner;
+            break;
+        case C::PROJ_OUTER_POLICY_SPEC_REBELLION:
+            idTp = C::IDEA_DECLARE_INDEPENDENCE;
+            break;
+        case C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY:
+            idTp = C::IDEA_BECOME_COLONY;
+            idCnt = pr->countryOwner;
+            break;
+        default:
+            idTp = C::IDEA_NONE;
+            break;
+    }
+}
+
+ProjectStartContainer* GameHexMap::getRandomCell4Project(int playerId, int provId, int projActionId,
+                                                         int projSpecification) {
+    const std::vector<ProjectStartContainer*> list =
+        getCells4PlayerAction(playerId, provId, projActionId, projSpecification);
+    if (list.empty()) return nullptr;
+    const int n = static_cast<int>(list.size());
+    int k = numbers::truncToInt(platform::Random::next() * n);
+    if (k >= n) k = n - 1;
+    releaseProjectContainers(list);
+    ProjectStartContainer* chosen = list[static_cast<std::size_t>(k)];
+    chosen->isInPool = false;
+    return chosen;
+}
+
+void GameHexMap::repeatProject(Project* pr) {
+    if (pr == nullptr) return;
+    const Country* cnt = nullptr;
+    int provId = -1;
+    if (pr->isCountryLevel) {
+        cnt = pr->countryOwner;
+    } else if (pr->provOwner != nullptr) {
+        cnt = pr->provOwner->ownerCountry;
+        provId = pr->provOwner->arId;
+    }
+    if (cnt == nullptr) return;
+    const std::vector<ProjectStartContainer*> list =
+        getCells4PlayerAction(cnt->arId, provId, pr->completionActionId);
+    if (const ProjectStartContainer* best = findCheapestCont(list)) {
+        startProject(best->cell->coordX, best->cell->coordY, pr->completionActionId,
+                     pr->competionSpecification, cnt->arId, provId);
+    }
+    releaseProjectContainers(list);
+}
+
+ProjectStartContainer* GameHexMap::findCheapestCont(const std::vector<ProjectStartContainer*>& ar) {
+    ProjectStartContainer* best = nullptr;
+    int equals = 0;
+    for (ProjectStartContainer* c : ar) {
+        if (best == nullptr || c->priceCoef < best->priceCoef) {
+            best = c;
+            equals = 1;
+        } else if (c->priceCoef == best->priceCoef) {
+            ++equals;
+            if (platform::Random::next() * equals < 1) best = c;
+        }
+    }
+    return best;
+}
+
+void GameHexMap::updateProjectsPendingResourceInProv(const Province* /*prov*/) {
+    // Every propaganda project is re-priced, whatever province changed hands.
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        Project* pr = projects[k].get();
+        if (!pr->isActive || pr->completionActionId != C::PROJ_PROPAGANDA) continue;
+        const Province* where = pr->attachedCell != nullptr ? pr->attachedCell->ownerProv : nullptr;
+        if (where == nullptr) continue;
+        const bool ownCity = where->ownerCountry == pr->countryOwner;
+        pr->requiredResources[C::PARAM_RULE] = ownCity ? 1000 : 0;
+        pr->requiredResources[C::PARAM_SOFTPOWER] = ownCity ? 0 : 1000;
+    }
+}
+
+void GameHexMap::cancelAllProjectsOfCountryInProvince(const Country* oldOwner, const Province* prov) {
+    if (prov == nullptr) return;
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        Project* pr = projects[k].get();
+        if (!pr->isActive || pr->countryOwner != oldOwner) continue;
+        const bool cellInProv = pr->attachedCell != nullptr && pr->attachedCell->ownerProv == prov;
+        if (cellInProv || pr->provOwner == prov) fixProjectCompletion(pr, false, true);
+    }
+}
+
+void GameHexMap::updateProvProjects(const Province* prov, std::vector<Project*>& provProjects,
+                                    int projType) const {
+    for (const auto& p : projects) {
+        if (!p->isActive || p->provOwner != prov) continue;
+        if (projType == -1 || p->completionActionId == projType) provProjects.push_back(p.get());
+    }
+}
+
+void GameHexMap::loadProjects2Array(std::vector<Project*>& ar, const Country* cnt, const Province* prov,
+                                    int projType) const {
+    for (const auto& p : projects) {
+        if (!p->isActive) continue;
+        if (cnt != nullptr && p->countryOwner != cnt) continue;
+        if (prov != nullptr && p->provOwner != prov) continue;
+        if (projType != -1 && p->completionActionId != projType) continue;
+        ar.push_back(p.get());
+    }
+}
+
+double GameHexMap::getDirectionFromCountry2Project(const Project* proj) const {
+    if (proj == nullptr || proj->attachedCell == nullptr) return 0;
+    const Country* cnt = proj->provOwner != nullptr ? proj->provOwner->ownerCountry : proj->countryOwner;
+    const std::vector<GameHexCell*>& nbs = proj->attachedCell->neighBours;
+    // Positions of the neighbour list; the first and last rows leave the last two empty.
+    std::array<bool, 6> marked{};
+    bool any = false;
+    for (std::size_t p = 0; p < nbs.size() && p < marked.size(); ++p) {
+        marked[p] = cnt != nullptr && nbs[p]->getOwnerCountry() == cnt;
+        any = any || marked[p];
+    }
+    if (!any) {
+        int last = 0;
+        for (std::size_t p = 0; p < nbs.size(); ++p) {
+            if (isWaterCell(nbs[p])) last = static_cast<int>(p);
+        }
+        return last;
+    }
+    int bestPos = 0;
+    int bestRun = 0;
+    for (int p = 0; p < 6; ++p) {
+        if (!marked[p]) continue;
+        int run = 0;
+        while (run < 6 && marked[(p + run) % 6]) ++run;
+        if (run > bestRun) {
+            bestRun = run;
+            bestPos = p;
+        }
+    }
+    double dir = bestPos + (bestRun - 1) / 2.0;
+    if (dir >= 6) dir -= 6;
+    return dir;
+}
+
+void GameHexMap::clearProjectsOfCountry(const Country* /*cnt*/) {
+    // A country that drops out keeps its remaining projects; without provinces they gather nothing.
+}
+
+void GameHexMap::startProvinceProjects(GameHexCell* cl, Province* prov) {
+    if (cl == nullptr || prov == nullptr || prov->ownerCountry == nullptr) return;
+    const int cnt = prov->ownerCountry->arId;
+    startProject(cl->coordX, cl->coordY, C::PROJ_GROWTH, -1, cnt, prov->arId);
+    startProject(cl->coordX, cl->coordY, C::PROJ_WAR, C::PROJ_WAR_DEFENSE, cnt, prov->arId);
+}

@@ -1,0 +1,291 @@
+#include "MyPool.h"
+#include "Numbers.h"
+#include "Routines.h"
+#include "ingame/Army.h"
+#include "ingame/CellBuilding.h"
+#include "ingame/core/GameHexMap.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+using C = Rux3Consts;
+using Containers = std::vector<ProjectStartContainer*>;
+
+bool isWater(const GameHexCell* cl) {
+    return cl->hexLandScape != nullptr &&
+           (cl->hexLandScape->isSea || cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE);
+}
+
+bool isUsableLand(const GameHexCell* cl) {
+    return cl->hexLandScape != nullptr && cl->hexLandScape->isLand &&
+           cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
+}
+
+GameHexCell* capitalCell(const Province* p) {
+    return p->capitalCity != nullptr ? p->capitalCity->baseCell : nullptr;
+}
+
+// Without an installed pool there are no records to hand out, so nothing is a candidate.
+ProjectStartContainer* container(GameHexCell* cl, double coef, double numVal, double intVal) {
+    MyPool* pool = MyPool::pool;
+    return pool != nullptr ? pool->getAContainer(cl, coef, numVal, numbers::truncToInt(intVal)) : nullptr;
+}
+
+void add(Containers& res, GameHexCell* cl) {
+    if (ProjectStartContainer* c = container(cl, 1, cl->tmpVal, cl->tmpVal2)) res.push_back(c);
+}
+
+// Farther from the searched capitals is dearer: 1 + d / 5 for the farthest capital.
+void setDistancePrices(const std::vector<const Province*>& provs, Containers& res, std::size_t from) {
+    for (std::size_t k = from; k < res.size(); ++k) {
+        const GameHexCell* cl = res[k]->cell;
+        int d = 0;
+        for (const Province* p : provs) {
+            if (const GameHexCell* cap = capitalCell(p)) {
+                d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY,
+                                                            cap->coordAffinX, cap->coordAffinY));
+            }
+        }
+        res[k]->priceCoef = 1 + d / 5.0;
+    }
+}
+
+std::vector<const Province*> provincesOf(const Country* cnt) {
+    return {cnt->provsList.begin(), cnt->provsList.end()};
+}
+
+}  // namespace
+
+bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
+    const auto& row = cellsVisibilitiesByCountries[cl->linearArId];
+    return cnt->arId >= 0 && cnt->arId < static_cast<int>(row.size()) && row[cnt->arId] == 1;
+}
+
+void GameHexMap::clearTempValues(const std::vector<GameHexCell*>& ar) {
+    for (GameHexCell* c : ar) c->tmpVal = -1;
+}
+
+void GameHexMap::releaseProjectContainers(const std::vector<ProjectStartContainer*>& res) {
+    for (ProjectStartContainer* c : res) c->back2Pool();
+}
+
+std::vector<ProjectStartContainer*> GameHexMap::getCells4PlayerAction(int playerId, int provId, int actionId,
+                                                                      int subActionId) {
+    Containers res;
+    if (playerId < 0 || playerId >= static_cast<int>(countries.size())) return res;
+    if (provId < -1 || provId >= static_cast<int>(provinces.size())) return res;
+    const Country* cnt = countries[playerId].get();
+    switch (actionId) {
+        case C::PROJ_GROWTH: {
+            if (provId == -1) break;
+            const Province* prov = provinces[provId].get();
+            GameHexCell* cap = capitalCell(prov);
+            if (cap == nullptr) break;
+            if (ProjectStartContainer* c = container(cap, prov->capitalCity->cityPopLevel, 0, 0))
+                res.push_back(c);
+            break;
+        }
+        case C::PROJ_EXPANSION:
+            findCells2Attach2Country(cnt, res, provId);
+            break;
+        case C::PROJ_EXPLORATION:
+            findCells2Explore2Country(cnt, res);
+            break;
+        case C::PROJ_PROPAGANDA:
+            findCells2Propaganda2Country(cnt, subActionId, res);
+            break;
+        case C::PROJ_BUILDING:
+            findCells2Build2Country(cnt, res, subActionId);
+            break;
+        case C::PROJ_CITYBUILD:
+            findCells2FoundCity(cnt, res);
+            break;
+        case C::PROJ_EXPLOITATION:
+            findCells2IncreaseExploitation2Country(cnt, res);
+            break;
+        case C::PROJ_ARMY_SUPPLY:
+            findCells2StartArmyBuilding(cnt, res);
+            break;
+        case C::PROJ_ARMY_CHANGESIZE:
+            findCells2ChangeArmySize(cnt, res);
+            break;
+        default:
+            break;
+    }
+    return res;
+}
+
+void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, int provId) {
+    std::vector<const Province*> searched;
+    if (provId == -1) {
+        searched = provincesOf(cnt);
+    } else if (provId >= 0 && provId < static_cast<int>(provinces.size())) {
+        searched.push_back(provinces[provId].get());
+    }
+    const std::size_t first = res.size();
+    std::vector<GameHexCell*> walk;
+    for (const Province* p : searched) {
+        for (GameHexCell* c : p->cellsList) {
+            c->tmpVal = 0;
+            c->tmpVal2 = 0;
+            walk.push_back(c);
+        }
+    }
+    // A cheapest-path walk over seen free cells; water steps cost what the sea tech allows.
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+        GameHexCell* c = walk[k];
+        for (GameHexCell* n : c->neighBours) {
+            if (n->ownerProv != nullptr) continue;
+            if (n->tmpVal != -1 && n->tmpVal <= c->tmpVal) continue;  // no step makes it cheaper
+            if (!seenBy(cnt, n)) continue;
+            const double step = isWater(n) || isWater(c) ? cnt->expandPriceOverWater : 0.9999;
+            const double val = c->tmpVal + step;
+            // Prices only grow along a path: past 1 no candidate lies ahead, so the walk stops there.
+            if (val > 1) continue;
+            if (n->tmpVal == -1) {
+                n->tmpVal = val;
+                walk.push_back(n);
+                if (val > 0 && isUsableLand(n)) add(res, n);
+            } else if (val < n->tmpVal) {
+                n->tmpVal = val;
+                walk.push_back(n);
+            }
+        }
+    }
+    setDistancePrices(searched, res, first);
+    clearTempValues(walk);
+}
+
+void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
+    const std::size_t first = res.size();
+    std::vector<GameHexCell*> walk;
+    std::vector<GameHexCell*> frontier;
+    for (const Province* p : cnt->provsList) {
+        for (GameHexCell* c : p->cellsList) {
+            c->tmpVal = 0;
+            walk.push_back(c);
+        }
+    }
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+        GameHexCell* c = walk[k];
+        const double val = c->tmpVal + 1;
+        for (GameHexCell* n : c->neighBours) {
+            // A cell already as near changes in no branch below.
+            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
+            if (seenBy(cnt, n)) {
+                const int land = n->hexLandScape != nullptr ? n->hexLandScape->rux3LandType : 0;
+                const bool scoutable =
+                    land >= 0 && land < C::CONST_NUM_LANDS && cnt->cellsWhereSentryAllowed[land] != 0;
+                if (scoutable && (n->tmpVal == -1 || val < n->tmpVal)) {
+                    n->tmpVal = val;
+                    walk.push_back(n);
+                }
+            } else if (n->tmpVal == -1) {
+                n->tmpVal = val;
+                frontier.push_back(n);
+                if (val < 100) add(res, n);
+            } else if (val < n->tmpVal) {
+                const double old = n->tmpVal;
+                n->tmpVal = val;
+                if (old >= 100 && val < 100) add(res, n);
+            }
+        }
+    }
+    setDistancePrices(provincesOf(cnt), res, first);
+    clearTempValues(walk);
+    clearTempValues(frontier);
+}
+
+bool GameHexMap::isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
+                                                       int subActionId) const {
+    if (cl == nullptr) return false;
+    if (subActionId == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY) return true;
+    const Province* prov = cl->ownerProv;
+    const Country* owner = prov != nullptr ? prov->ownerCountry : nullptr;
+    if (owner == nullptr) return false;
+    const bool capitalProv = !owner->provsList.empty() && owner->provsList[0] == prov;
+    switch (subActionId) {
+        case C::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY:
+            return owner->countryStatus == C::STATUS_COLONY && owner->countryMetro == cnt && owner != cnt;
+        case C::PROJ_OUTER_POLICY_SPEC_REBELLION:
+            if (capitalProv) return owner->countryStatus == C::STATUS_COLONY && owner->countryMetro != cnt;
+            return owner != cnt;
+        case C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY:
+            return owner->countryStatus == C::STATUS_INDEPENDENT && capitalProv && owner != cnt;
+        default:
+            return false;
+    }
+}
+
+void GameHexMap::findCells2Propaganda2Country(const Country* cnt, int subActionId, Containers& res) {
+    for (std::size_t k = 0; k < provinces.size(); ++k) {
+        GameHexCell* cap = capitalCell(provinces[k].get());
+        if (cap == nullptr || !seenBy(cnt, cap)) continue;
+        if (isInfluenceTypeInCellPossible4Country(cnt, cap, subActionId)) add(res, cap);
+    }
+}
+
+void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, int bldgId) {
+    for (const Province* p : cnt->provsList) {
+        for (GameHexCell* c : p->cellsList) {
+            if (c->canBuildBuilding(bldgId)) add(res, c);
+        }
+    }
+}
+
+void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
+    const std::size_t first = res.size();
+    std::vector<GameHexCell*> walk;
+    for (const Province* p : cnt->provsList) {
+        if (GameHexCell* cap = capitalCell(p)) walk.push_back(cap);
+    }
+    // Steps over seen land from the nearest own capital, less one: its neighbours get 0.
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+        GameHexCell* c = walk[k];
+        if (isWater(c)) continue;
+        const double val = c->tmpVal + 1;
+        for (GameHexCell* n : c->neighBours) {
+            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
+            if (!seenBy(cnt, n) || isWater(n)) continue;
+            n->tmpVal = val;
+            walk.push_back(n);
+        }
+    }
+    for (GameHexCell* c : walk) {
+        if (!isUsableLand(c) || c->tmpVal < 3) continue;
+        const Country* owner = c->getOwnerCountry();
+        if (owner != nullptr && owner != cnt) continue;
+        bool food = false;
+        bool ok = true;
+        for (const GameHexCell* n : c->neighBours) {
+            if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
+            const Country* nOwner = n->getOwnerCountry();
+            if (!seenBy(cnt, n) || (nOwner != nullptr && nOwner != cnt)) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok && food) add(res, c);
+    }
+    setDistancePrices(provincesOf(cnt), res, first);
+    clearTempValues(walk);
+}
+
+void GameHexMap::findCells2IncreaseExploitation2Country(const Country* cnt, Containers& res) {
+    for (std::size_t k = 0; k < countries.size(); ++k) {
+        const Country* other = countries[k].get();
+        if (other == cnt || other->provsList.empty()) continue;
+        GameHexCell* cap = capitalCell(other->provsList[0]);
+        if (cap != nullptr && seenBy(cnt, cap)) add(res, cap);
+    }
+}
+
+void GameHexMap::findCells2ChangeArmySize(const Country* cnt, Containers& res) {
+    for (std::size_t k = 0; k < armies.size(); ++k) {
+        const Army* a = armies[k].get();
+        if (!a->isActive || a->ownerCountry != cnt) continue;
+        if (GameHexCell* cl = a->findCurrentLocationCell()) add(res, cl);
+    }
+}

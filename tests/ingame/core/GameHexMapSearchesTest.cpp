@@ -1,0 +1,269 @@
+#include "ingame/core/GameHexMap.h"
+
+#include "ProjectsWorld.h"
+#include "Routines.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using C = Rux3Consts;
+using Cells = std::vector<std::pair<int, int>>;
+
+int dist(const GameHexCell* a, const GameHexCell* b) {
+    return Routines::findAffinDistance(a->coordAffinX, a->coordAffinY, b->coordAffinX, b->coordAffinY);
+}
+
+bool has(const Cells& cells, int x, int y) {
+    return std::find(cells.begin(), cells.end(), std::make_pair(x, y)) != cells.end();
+}
+
+TEST(ExpansionSearch, FreeSeenLandNextToTheProvincePricedByDistance) {
+    ProjectsWorld w(16, 8);
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 5, 3);
+    w.seeAll(cnt);
+    const GameHexCell* capital = w.cell(5, 3);
+    const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+    EXPECT_TRUE(w.allScratchAtRest());
+    ASSERT_EQ(list.size(), 12u);
+    std::set<const GameHexCell*> unique;
+    for (const ProjectStartContainer* c : list) {
+        EXPECT_EQ(c->cell->ownerProv, nullptr);
+        EXPECT_EQ(dist(c->cell, capital), 2);
+        EXPECT_DOUBLE_EQ(c->priceCoef, 1.4);
+        EXPECT_FALSE(c->isInPool);
+        unique.insert(c->cell);
+    }
+    EXPECT_EQ(unique.size(), 12u);
+    GameHexMap::releaseProjectContainers(list);
+    for (const ProjectStartContainer* c : list) EXPECT_TRUE(c->isInPool);
+
+    // Unseen cells are not offered; a province ringed by owned land has nothing to take.
+    w.model->cellsVisibilitiesByCountries[w.cell(7, 3)->linearArId][cnt->arId] = 0;
+    EXPECT_FALSE(has(w.candidates(cnt, -1, C::PROJ_EXPANSION), 7, 3));
+    Country* other = w.country();
+    Province* ring = w.bareProvince(other, 12, 6, {});
+    for (const auto& [x, y] : w.candidates(cnt, -1, C::PROJ_EXPANSION))
+        w.model->attachCell2Province(w.cell(x, y), ring);
+    w.model->attachCell2Province(w.cell(7, 3), ring);
+    EXPECT_TRUE(w.candidates(cnt, -1, C::PROJ_EXPANSION).empty());
+    EXPECT_TRUE(w.allScratchAtRest());
+    (void)p;
+}
+
+TEST(ExpansionSearch, WaterIsCrossedOnlyOnceTheSeaTechMakesItCheap) {
+    ProjectsWorld w(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        w.shape(5, y, C::LAND_SEA);
+        w.shape(9, y, C::LAND_SEA);
+        w.shape(10, y, C::LAND_SEA);
+    }
+    w.start();
+    Country* cnt = w.country();
+    Province* west = w.bareProvince(cnt, 4, 3, {});
+    Province* east = w.bareProvince(cnt, 8, 3, {});
+    w.seeAll(cnt);
+    struct Case {
+        double waterPrice;
+        bool acrossOne;  // (6, 3), one sea cell east of the western city
+        bool acrossTwo;  // (11, 3), two sea cells east of the eastern city
+    };
+    for (const Case& c : {Case{5, false, false}, Case{0.49, true, false}, Case{0.333, true, true}}) {
+        cnt->expandPriceOverWater = c.waterPrice;
+        const Cells fromWest = w.candidates(cnt, west->arId, C::PROJ_EXPANSION);
+        const Cells fromEast = w.candidates(cnt, east->arId, C::PROJ_EXPANSION);
+        EXPECT_TRUE(has(fromWest, 3, 3)) << c.waterPrice;
+        EXPECT_EQ(has(fromWest, 6, 3), c.acrossOne) << c.waterPrice;
+        EXPECT_FALSE(has(fromWest, 7, 3)) << "a water step and a land step, " << c.waterPrice;
+        EXPECT_EQ(has(fromEast, 11, 3), c.acrossTwo) << c.waterPrice;
+        for (const auto& [x, y] : fromWest) EXPECT_FALSE(w.cell(x, y)->hexLandScape->isSea);
+        EXPECT_TRUE(w.allScratchAtRest());
+    }
+    // Searching one province prices by its own capital only.
+    const auto list = w.model->getCells4PlayerAction(cnt->arId, east->arId, C::PROJ_EXPANSION);
+    for (const ProjectStartContainer* c : list) {
+        EXPECT_DOUBLE_EQ(c->priceCoef, 1 + dist(c->cell, w.cell(8, 3)) / 5.0);
+    }
+    GameHexMap::releaseProjectContainers(list);
+}
+
+TEST(ExplorationSearch, UnseenCellsBorderingTheScoutableSeenWorld) {
+    ProjectsWorld w(20, 10);
+    w.shape(8, 4, C::LAND_SEA);  // two steps east, seen: a scout does not pass through it
+    w.start();
+    Country* cnt = w.country();
+    w.province(cnt, 6, 4);
+    w.model->updateCellsVisibilityForCountry(cnt);
+    const GameHexCell* capital = w.cell(6, 4);
+    const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPLORATION);
+    EXPECT_TRUE(w.allScratchAtRest());
+    Cells found;
+    for (const ProjectStartContainer* c : list) {
+        found.emplace_back(c->cell->coordX, c->cell->coordY);
+        EXPECT_FALSE(w.sees(cnt, c->cell));
+        EXPECT_EQ(dist(c->cell, capital), 3);
+        EXPECT_DOUBLE_EQ(c->priceCoef, 1.6);
+    }
+    GameHexMap::releaseProjectContainers(list);
+    EXPECT_TRUE(has(found, 3, 4));
+    EXPECT_FALSE(has(found, 9, 4)) << "reached only through the seen sea cell";
+    EXPECT_TRUE(has(found, 8, 3));
+    // Unseen water next to seen land is a candidate too, though no scout may cross it.
+    w.shape(3, 4, C::LAND_SEA);
+    EXPECT_TRUE(has(w.candidates(cnt, -1, C::PROJ_EXPLORATION), 3, 4));
+    // Once the sea may be scouted the walk passes through it.
+    cnt->cellsWhereSentryAllowed[C::LAND_SEA] = 1;
+    EXPECT_TRUE(has(w.candidates(cnt, -1, C::PROJ_EXPLORATION), 9, 4));
+    EXPECT_TRUE(w.allScratchAtRest());
+}
+
+TEST(PropagandaSearch, WhichCitiesACountryMayInfluence) {
+    ProjectsWorld w(40, 8);
+    Country* a = w.country();
+    Country* k = w.country();
+    Country* b = w.country();
+    k->countryStatus = C::STATUS_COLONY;
+    k->countryMetro = a;
+    w.province(a, 3, 3);
+    w.province(k, 11, 3);
+    w.province(k, 19, 3);
+    w.province(b, 27, 3);
+    w.province(b, 35, 3);
+    for (Country* c : {a, b}) w.seeAll(c);
+    w.model->cellsVisibilitiesByCountries[w.cell(35, 3)->linearArId][a->arId] = 0;
+
+    const Cells all{{3, 3}, {11, 3}, {19, 3}, {27, 3}};
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_PROPAGANDA, 2), all);
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_PROPAGANDA, 3), (Cells{{11, 3}, {19, 3}}));
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_PROPAGANDA, 4), (Cells{{19, 3}}));
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_PROPAGANDA, 5), (Cells{{27, 3}}));
+    EXPECT_TRUE(w.candidates(a, -1, C::PROJ_PROPAGANDA, 1).empty());
+    EXPECT_TRUE(w.candidates(b, -1, C::PROJ_PROPAGANDA, 3).empty());
+    EXPECT_EQ(w.candidates(b, -1, C::PROJ_PROPAGANDA, 4), (Cells{{11, 3}, {19, 3}}));
+    // A country without provinces still finds the capitals it has seen.
+    Country* none = w.country();
+    w.see(none, w.cell(27, 3));
+    EXPECT_EQ(w.candidates(none, -1, C::PROJ_PROPAGANDA, 2), (Cells{{27, 3}}));
+    EXPECT_EQ(w.candidates(none, -1, C::PROJ_EXPLOITATION), (Cells{{27, 3}}));
+    // Diplomatic influence: other countries' first capitals that were seen.
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_EXPLOITATION), (Cells{{11, 3}, {27, 3}}));
+}
+
+TEST(LandBuildingSearch, OwnCellsWhereTheBuildingMayStand) {
+    ProjectsWorld w(8, 6);
+    w.shape(4, 2, C::LAND_GRASSLAND, {C::OVERLAY_FOREST});
+    w.start();
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 3, 2);
+    w.cell(2, 2)->buildBuilding(C::BLDG_MINE);
+    const Cells obelisk = w.candidates(cnt, -1, C::PROJ_BUILDING, C::BLDG_OBELISK);
+    EXPECT_EQ(obelisk.size(), p->cellsList.size() - 3);  // not the city, the mine or the forest
+    EXPECT_FALSE(has(obelisk, 3, 2));
+    EXPECT_FALSE(has(obelisk, 2, 2));
+    EXPECT_FALSE(has(obelisk, 4, 2));
+    for (const auto& [x, y] : obelisk) EXPECT_EQ(w.cell(x, y)->ownerProv, p);
+}
+
+TEST(ColonySearch, FarFromOwnCapitalsAmongSeenFreeLand) {
+    ProjectsWorld w(30, 10);
+    w.shape(15, 4, C::LAND_SEA);
+    w.start();
+    Country* a = w.country();
+    Country* b = w.country();
+    Province* home = w.province(a, 5, 4);
+    w.province(b, 22, 4);
+    w.seeAll(a);
+    w.model->attachCell2Province(w.cell(10, 4), home);  // an own cell far from the city
+    w.model->cellsVisibilitiesByCountries[w.cell(13, 1)->linearArId][a->arId] = 0;
+    const auto list = w.model->getCells4PlayerAction(a->arId, -1, C::PROJ_CITYBUILD);
+    EXPECT_TRUE(w.allScratchAtRest());
+    Cells found;
+    for (const ProjectStartContainer* c : list) {
+        found.emplace_back(c->cell->coordX, c->cell->coordY);
+        EXPECT_DOUBLE_EQ(c->priceCoef, 1 + dist(c->cell, w.cell(5, 4)) / 5.0);
+    }
+    GameHexMap::releaseProjectContainers(list);
+    EXPECT_FALSE(has(found, 8, 4)) << "three steps from the capital";
+    EXPECT_TRUE(has(found, 9, 4)) << "four steps";
+    EXPECT_TRUE(has(found, 10, 4)) << "an own cell";
+    EXPECT_TRUE(has(found, 18, 4));
+    EXPECT_FALSE(has(found, 20, 4)) << "next to a foreign cell";
+    EXPECT_FALSE(has(found, 15, 4)) << "sea";
+    EXPECT_FALSE(has(found, 13, 2)) << "next to an unseen cell";
+    EXPECT_FALSE(has(found, 23, 4)) << "foreign";
+}
+
+TEST(ArmySearches, FreeOwnCellsAwayFromForeignArmiesAndTheCellsOfOwnArmies) {
+    ProjectsWorld w(20, 8);
+    Country* a = w.country();
+    Country* b = w.country();
+    Province* home = w.province(a, 4, 3);
+    Province* other = w.province(a, 14, 3);
+    ASSERT_NE(w.model->createNewArmy4Player(a->arId, 4, 3), nullptr);  // own army in the city
+    ASSERT_NE(w.model->createNewArmy4Player(b->arId, 6, 3), nullptr);  // foreign army east of the province
+    Army* gone = w.model->createNewArmy4Player(b->arId, 14, 3);
+    gone->isActive = false;  // a beaten army threatens nobody
+    const Cells supply = w.candidates(a, -1, C::PROJ_ARMY_SUPPLY);
+    EXPECT_FALSE(has(supply, 4, 3)) << "an army stands there";
+    EXPECT_FALSE(has(supply, 5, 3)) << "next to the foreign army";
+    EXPECT_TRUE(has(supply, 3, 3));
+    EXPECT_TRUE(has(supply, 14, 3));
+    EXPECT_EQ(supply.size(), home->cellsList.size() - 2 + other->cellsList.size());
+    // With one province only its cells.
+    std::vector<ProjectStartContainer*> one;
+    w.model->findCells2StartArmyBuilding(a, one, other);
+    EXPECT_EQ(one.size(), other->cellsList.size());
+    for (const ProjectStartContainer* c : one) EXPECT_EQ(c->cell->ownerProv, other);
+    GameHexMap::releaseProjectContainers(one);
+    // Army size: where the country's active armies stand.
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_ARMY_CHANGESIZE), (Cells{{4, 3}}));
+    EXPECT_EQ(w.candidates(b, -1, C::PROJ_ARMY_CHANGESIZE), (Cells{{6, 3}}));
+}
+
+TEST(CandidateSearches, ListsHeldTogetherHoldDistinctRecords) {
+    ProjectsWorld w(16, 8);
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 3, 3);
+    w.province(cnt, 11, 3);
+    w.seeAll(cnt);
+    const auto whole = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+    const auto one = w.model->getCells4PlayerAction(cnt->arId, p->arId, C::PROJ_EXPANSION);
+    ASSERT_FALSE(whole.empty());
+    ASSERT_FALSE(one.empty());
+    for (const ProjectStartContainer* c : one) {
+        EXPECT_EQ(std::find(whole.begin(), whole.end(), c), whole.end());
+    }
+    EXPECT_EQ(w.pool.containers.size(), whole.size() + one.size());
+    GameHexMap::releaseProjectContainers(whole);
+    GameHexMap::releaseProjectContainers(one);
+    for (const auto& c : w.pool.containers) EXPECT_TRUE(c->isInPool);
+    // The next search reuses them.
+    const auto again = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+    EXPECT_EQ(w.pool.containers.size(), whole.size() + one.size());
+    GameHexMap::releaseProjectContainers(again);
+}
+
+TEST(CandidateSearches, GrowthOffersTheCapitalAndBadRequestsGetNothing) {
+    ProjectsWorld w(8, 6);
+    Country* cnt = w.country();
+    Province* p = w.province(cnt, 3, 2);
+    p->capitalCity->cityPopLevel = 3;
+    const auto growth = w.model->getCells4PlayerAction(cnt->arId, p->arId, C::PROJ_GROWTH);
+    ASSERT_EQ(growth.size(), 1u);
+    EXPECT_EQ(growth[0]->cell, w.cell(3, 2));
+    EXPECT_DOUBLE_EQ(growth[0]->priceCoef, 3);
+    EXPECT_DOUBLE_EQ(growth[0]->tmpVal, 0);
+    EXPECT_EQ(growth[0]->tmpIntVal, 0);
+    GameHexMap::releaseProjectContainers(growth);
+    w.seeAll(cnt);
+    EXPECT_TRUE(w.candidates(cnt, -1, C::PROJ_GROWTH).empty());
+    EXPECT_TRUE(w.model->getCells4PlayerAction(5, -1, C::PROJ_EXPANSION).empty());
+    EXPECT_TRUE(w.model->getCells4PlayerAction(-1, -1, C::PROJ_EXPANSION).empty());
+    EXPECT_TRUE(w.model->getCells4PlayerAction(cnt->arId, 4, C::PROJ_EXPANSION).empty());
+    EXPECT_TRUE(w.candidates(cnt, -1, C::PROJ_RESEARCH).empty());
+}
+
+}  // namespace
