@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(app.ready()) << app.error();
         ASSERT_TRUE(app.open("test", 800, 600)) << app.error();
+        // The queue outlives an application: drop what an earlier test left in it (a queued quit).
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         app.stage().addEventListener(KeyboardEvent::KEY_DOWN, [this](const platform::Event& e) {
             const auto& key = static_cast<const KeyboardEvent&>(e);
             keys.push_back(key.keyCode());
