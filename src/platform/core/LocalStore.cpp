@@ -47,6 +47,9 @@ bool failed(const std::string& what, const std::string& path) {
 
 LocalStore::LocalStore(std::string folder, const std::string& name)
     : folder_(std::move(folder)), path_((std::filesystem::path(folder_) / fileNameOf(name)).string()) {
+    // No folder (the system gave none): the store lives in memory only, never in the working folder.
+    if (folder_.empty()) path_.clear();
+    if (path_.empty()) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;  // a first run: nothing stored yet
     std::ostringstream buffer;
@@ -78,6 +81,7 @@ void LocalStore::remove(const std::string& key) {
 }
 
 bool LocalStore::flush() {
+    if (path_.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     // Broken UTF-8 in a text is replaced rather than thrown over.

@@ -14,6 +14,7 @@ public:
     using Value = nlohmann::json;
 
     // The store `name` in `folder` (the app's pref path); the name becomes one file of that folder.
+    // With no folder the store is kept in memory only and every flush fails.
     LocalStore(std::string folder, const std::string& name);
 
     bool has(const std::string& key) const;

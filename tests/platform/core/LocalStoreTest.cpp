@@ -100,6 +100,18 @@ TEST_F(LocalStoreTest, AFailedFlushKeepsTheValuesForTheNextOne) {
     EXPECT_EQ(LocalStore(folder.string(), "Saves").get("playerHistory"), "0,1;");
 }
 
+TEST_F(LocalStoreTest, WithoutAFolderTheStoreStaysInMemory) {
+    const fs::path saved = fs::current_path();
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    LocalStore store("", "Saves");
+    store.set("playerUID", "PL_3");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.get("playerUID"), "PL_3");
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::current_path(saved);
+}
+
 TEST_F(LocalStoreTest, NamesStayInsideTheFolderAndBrokenTextDoesNotStopAFlush) {
     LocalStore store(folder.string(), "../../escape/Saves");
     EXPECT_EQ(fs::path(store.path()).parent_path(), folder);
