@@ -90,6 +90,26 @@ TEST(ExpansionSearch, WaterIsCrossedOnlyOnceTheSeaTechMakesItCheap) {
     GameHexMap::releaseProjectContainers(list);
 }
 
+// The sea cell (2, 4) is first listed at a dear price from the land west of the city, then
+// cheapened from (3, 4) before its turn: it reaches the shore beyond it from that early place.
+TEST(ExpansionSearch, CandidatesComeInTheOrderOfTheWalk) {
+    ProjectsWorld w(8, 7);
+    for (const auto& [x, y] : Cells{{2, 1}, {2, 4}, {3, 2}, {3, 4}}) w.shape(x, y, C::LAND_SEA);
+    w.start();
+    Country* cnt = w.country();
+    w.bareProvince(cnt, 3, 3, {});
+    w.seeAll(cnt);
+    cnt->expandPriceOverWater = 0.333;
+    const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+    Cells order;
+    for (const ProjectStartContainer* c : list) order.emplace_back(c->cell->coordX, c->cell->coordY);
+    GameHexMap::releaseProjectContainers(list);
+    const Cells expected = {{2, 3}, {4, 2}, {4, 3}, {4, 4}, {2, 2}, {3, 1}, {3, 5},
+                            {2, 5}, {1, 4}, {1, 3}, {1, 5}, {1, 1}, {2, 0}, {3, 0}};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(w.allScratchAtRest());
+}
+
 TEST(ExplorationSearch, UnseenCellsBorderingTheScoutableSeenWorld) {
     ProjectsWorld w(20, 10);
     w.shape(8, 4, C::LAND_SEA);  // two steps east, seen: a scout does not pass through it
