@@ -218,8 +218,8 @@ TEST(CandidateSearches, WalksMatchThePlainWalksOnMixedWorlds) {
                 std::vector<const GameHexCell*> got;
                 for (const ProjectStartContainer* c : list) got.push_back(c->cell);
                 GameHexMap::releaseProjectContainers(list);
-                const auto want = kind == C::PROJ_EXPANSION ? plainExpansionWalk(w, cnt)
-                                                            : plainExplorationWalk(w, cnt);
+                const auto want =
+                    kind == C::PROJ_EXPANSION ? plainExpansionWalk(w, cnt) : plainExplorationWalk(w, cnt);
                 EXPECT_EQ(got, want) << "seed " << seed << ", kind " << kind;
                 EXPECT_TRUE(w.allScratchAtRest());
             }
