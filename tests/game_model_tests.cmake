@@ -42,3 +42,4 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapReliefTest.cp
 target_sources(game_model_tests PRIVATE ingame/ProjectTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GameHexMapTerritoryTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/ClassicGameSoakTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GameSoakTest.cpp)
