@@ -80,7 +80,8 @@ void BM_ExperimentalMoveAfterWarmUp(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " +
                    std::to_string(s.model->countries.size()) + " countries, after " + std::to_string(warmUp) +
-                   " moves, " + std::to_string(owned) + " cells owned, " + std::to_string(player) + " the player's");
+                   " moves, " + std::to_string(owned) + " cells owned, " + std::to_string(player) +
+                   " the player's");
 }
 
 }  // namespace

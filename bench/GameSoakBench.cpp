@@ -43,7 +43,8 @@ void BM_SoakGame(benchmark::State& state) {
                                            ? nullptr
                                            : model->countries[0]->provsList[0]->capitalCity->baseCell;
                 if (c != nullptr) {
-                    model->registeredPlayersAttackStrategy(0, {c->coordX, c->coordY}, {c->coordX + 6, c->coordY});
+                    model->registeredPlayersAttackStrategy(0, {c->coordX, c->coordY},
+                                                           {c->coordX + 6, c->coordY});
                 }
             }
             const auto t0 = std::chrono::steady_clock::now();

@@ -84,8 +84,9 @@ TEST(RivalArmies, OnlyAStandingArmyWithinTenStepsDefends) {
         bool sent;
     };
     // The capital's skewed column is 2: columns 13 and 14 of row 3 are 10 and 11 steps away.
-    for (const Case c : {Case{13, Army::ARMY_PHASE_BATTLE, true}, Case{14, Army::ARMY_PHASE_BATTLE, false},
-                         Case{5, Army::ARMY_PHASE_MOVEMENT, false}, Case{5, Army::ARMY_PHASE_PREPARATION, false}}) {
+    for (const Case c :
+         {Case{13, Army::ARMY_PHASE_BATTLE, true}, Case{14, Army::ARMY_PHASE_BATTLE, false},
+          Case{5, Army::ARMY_PHASE_MOVEMENT, false}, Case{5, Army::ARMY_PHASE_PREPARATION, false}}) {
         RivalWorld w;
         w.control(w.a, w.capital(w.pa)) = 3;
         w.army(w.b, 7, 3, 10, 10, Army::ARMY_PHASE_BATTLE);
@@ -175,8 +176,8 @@ TEST(RivalInfluence, ThePlanKindByTheSeenProvince) {
         Province* cp = w.province(colony, 20, 3);
         colony->countryStatus = C::STATUS_COLONY;
         colony->countryMetro = target == OwnColony ? w.a : w.b;
-        const Province* seen = target == OwnFirst       ? w.pa
-                               : target == ForeignFirst ? b1
+        const Province* seen = target == OwnFirst        ? w.pa
+                               : target == ForeignFirst  ? b1
                                : target == ForeignSecond ? b2
                                                          : cp;
         w.see(w.a, w.capital(seen));
@@ -218,14 +219,16 @@ TEST(RivalBuildings, APlanWhileTheProvinceHasRoomElseACityBuilding) {
         RivalWorld w;
         w.seeAll(w.a);
         const std::vector<std::pair<int, int>> spots = {{2, 3}, {4, 3}, {3, 2}};
-        for (int k = 0; k < c.landBuildings; ++k) w.cell(spots[k].first, spots[k].second)->buildBuilding(C::BLDG_MINE);
+        for (int k = 0; k < c.landBuildings; ++k)
+            w.cell(spots[k].first, spots[k].second)->buildBuilding(C::BLDG_MINE);
         if (c.cityBuildingRunning) {
             w.model->startProject(3, 3, C::PROJ_BUILDING_IN_CITY, C::BUILD_TEMPLE, w.a->arId, w.pa->arId);
         }
         w.a->controller.makeMoveDecisions();
         EXPECT_EQ(w.countActive(C::PROJ_BUILDING), c.expectLand) << c.landBuildings;
         EXPECT_EQ(w.countActive(C::PROJ_BUILDING_IN_CITY), c.expectCity) << c.landBuildings;
-        EXPECT_EQ(w.a->controller.buildingZoneOfInterest.cells.size(), static_cast<std::size_t>(c.expectLand));
+        EXPECT_EQ(w.a->controller.buildingZoneOfInterest.cells.size(),
+                  static_cast<std::size_t>(c.expectLand));
         for (const auto& p : w.model->projects) {
             if (!p->isActive || p->completionActionId != C::PROJ_BUILDING_IN_CITY) continue;
             EXPECT_EQ(p->attachedCell, w.capital(w.pa));

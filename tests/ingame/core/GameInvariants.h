@@ -31,7 +31,8 @@ inline std::string ofTheModel(const GameHexMap& m) {
         for (double x : row) {
             if (!std::isfinite(x)) return "military control on " + c->toString();
         }
-        if (c->ownerProv != nullptr && c->ownerProv->ownerCountry == nullptr) return "owner of " + c->toString();
+        if (c->ownerProv != nullptr && c->ownerProv->ownerCountry == nullptr)
+            return "owner of " + c->toString();
     }
     for (const auto& f : m.interFlows) {
         if (f->flow01 != 0 || f->flow10 != 0) return "an edge kept its amount";
@@ -46,12 +47,14 @@ inline std::string ofThePlanners(const GameHexMap& m) {
         const auto& plans = cnt->controller.outerPolicyZoneOfInterest.cells;
         std::vector<int> linked(plans.size(), 0);
         for (const auto& pr : m.projects) {
-            if (!pr->isActive || pr->countryOwner != cnt || pr->completionActionId != Rux3Consts::PROJ_PROPAGANDA) {
+            if (!pr->isActive || pr->countryOwner != cnt ||
+                pr->completionActionId != Rux3Consts::PROJ_PROPAGANDA) {
                 continue;
             }
             bool found = false;
             for (std::size_t k = 0; k < plans.size() && !found; ++k) {
-                if (plans[k].cell == pr->attachedCell && plans[k].workSpecification == pr->competionSpecification) {
+                if (plans[k].cell == pr->attachedCell &&
+                    plans[k].workSpecification == pr->competionSpecification) {
                     found = true;
                     if (++linked[k] > 1) return "two propaganda projects for one plan of " + cnt->toString();
                 }

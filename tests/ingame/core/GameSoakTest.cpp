@@ -1,6 +1,6 @@
+#include "../ModelWorld.h"
 #include "GameHexMapFlowsPeer.h"
 #include "GameInvariants.h"
-#include "../ModelWorld.h"
 #include "MyPool.h"
 #include "ingame/CellBuilding.h"
 #include "ingame/core/GameHexMap.h"
@@ -70,7 +70,8 @@ struct ScriptedPlayer {
         if (move % 7 == 1) {
             for (GameHexCell* nb : target->neighBours) {
                 if (ownerOf(nb) != m.countries[0].get()) continue;
-                m.registeredPlayersAttackStrategy(0, {nb->coordX, nb->coordY}, {target->coordX * 2 - nb->coordX, target->coordY});
+                m.registeredPlayersAttackStrategy(0, {nb->coordX, nb->coordY},
+                                                  {target->coordX * 2 - nb->coordX, target->coordY});
                 break;
             }
         }
@@ -86,7 +87,8 @@ TEST(WarOnlyGame, TwoThousandMovesOnAGeneratedWorldKeepTheirInvariants) {
     ScriptedPlayer player{m};
     std::vector<const Country*> owners;
     for (const GameHexCell* c : m.linearCells) owners.push_back(ownerOf(c));
-    const auto owned = std::count_if(owners.begin(), owners.end(), [](const Country* c) { return c != nullptr; });
+    const auto owned =
+        std::count_if(owners.begin(), owners.end(), [](const Country* c) { return c != nullptr; });
     int taken = 0;
     for (int move = 1; move <= 2000; ++move) {
         player.act(move);
@@ -106,7 +108,8 @@ TEST(WarOnlyGame, TwoThousandMovesOnAGeneratedWorldKeepTheirInvariants) {
         }
     }
     EXPECT_EQ(m.currentTurn, 2000);
-    EXPECT_EQ(std::count_if(owners.begin(), owners.end(), [](const Country* c) { return c != nullptr; }), owned);
+    EXPECT_EQ(std::count_if(owners.begin(), owners.end(), [](const Country* c) { return c != nullptr; }),
+              owned);
     EXPECT_GT(taken, 0);
 }
 
@@ -126,7 +129,8 @@ TEST(ClassicGame, SevenHundredMovesKeepThePlannersInvariants) {
     }
     for (const auto& c : m.countries) {
         if (c->controller.isHuman) continue;
-        plans += c->controller.outerPolicyZoneOfInterest.cells.size() + c->controller.buildingZoneOfInterest.cells.size();
+        plans += c->controller.outerPolicyZoneOfInterest.cells.size() +
+                 c->controller.buildingZoneOfInterest.cells.size();
     }
     EXPECT_EQ(m.currentTurn, 700);
     // The rivals planned for themselves.
@@ -145,7 +149,8 @@ void literalFlowMove(GameHexMap& m) {
             for (GameHexCell* cl : prov->cellsList) {
                 if (cl->building == nullptr || !cl->building->isCity) continue;
                 if (growing) m.growCity(cl->building.get());
-                m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][cid] += 10.0 * cl->building->cityPopLevel;
+                m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][cid] +=
+                    10.0 * cl->building->cityPopLevel;
                 cl->tmpVal = 1;
                 flood.push_back(cl);
             }
@@ -161,7 +166,8 @@ void literalFlowMove(GameHexMap& m) {
         }
     }
     const auto ctl = [&](const GameHexCell* cl, const Country* cnt) -> double& {
-        return m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][static_cast<std::size_t>(cnt->arId)];
+        return m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)]
+                                           [static_cast<std::size_t>(cnt->arId)];
     };
     for (const GameHexCell* cl : m.linearCells) {
         const Country* x = cl->getOwnerCountry();
@@ -172,7 +178,8 @@ void literalFlowMove(GameHexMap& m) {
             const GameHexCell* n = f->getCellOtherThan(cl);
             const bool usable = n->hexLandScape != nullptr && n->hexLandScape->isLand &&
                                 n->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
-            if (usable && x->doesCountryPolicyAllowAttack(n->getOwnerCountry()) && f->canFlow2Cell(n, ctl(n, x) < c)) {
+            if (usable && x->doesCountryPolicyAllowAttack(n->getOwnerCountry()) &&
+                f->canFlow2Cell(n, ctl(n, x) < c)) {
                 eligible.push_back(f);
             }
         }
@@ -181,9 +188,9 @@ void literalFlowMove(GameHexMap& m) {
         for (InterCellsFlow* f : eligible) {
             const double xv = ctl(f->getCellOtherThan(cl), x);
             const int mode = f->getFlowModeFromCell(cl);
-            f->registerFlowFromCell(cl, mode == InterCellsFlow::FLOW_STD ? (c * s + xv) / (1 + s) - xv
+            f->registerFlowFromCell(cl, mode == InterCellsFlow::FLOW_STD    ? (c * s + xv) / (1 + s) - xv
                                         : mode == InterCellsFlow::FLOW_MOVE ? c * s
-                                                                              : 0);
+                                                                            : 0);
         }
     }
     for (auto& f : m.interFlows) {
@@ -206,7 +213,8 @@ void literalFlowMove(GameHexMap& m) {
         const Country* old = cl->getOwnerCountry();
         if (old == winner || winner->provsList.empty()) continue;
         m.attachCell2Province(cl, winner->provsList[0]);
-        if (old != nullptr && cl->building != nullptr && cl->building->isCity) m.growCity(cl->building.get(), 1, false);
+        if (old != nullptr && cl->building != nullptr && cl->building->isCity)
+            m.growCity(cl->building.get(), 1, false);
     }
     ++m.currentTurn;
 }
@@ -239,8 +247,10 @@ TEST(WarOnlyGame, TheMoveGivesWhatTheStepsTakenLiterallyGive) {
                 << f.linearCells[i]->toString() << " after move " << move;
         }
         for (std::size_t k = 0; k < f.interFlows.size(); ++k) {
-            ASSERT_EQ(f.interFlows[k]->flowMode01, l.interFlows[k]->flowMode01) << "edge " << k << " move " << move;
-            ASSERT_EQ(f.interFlows[k]->flowMode10, l.interFlows[k]->flowMode10) << "edge " << k << " move " << move;
+            ASSERT_EQ(f.interFlows[k]->flowMode01, l.interFlows[k]->flowMode01)
+                << "edge " << k << " move " << move;
+            ASSERT_EQ(f.interFlows[k]->flowMode10, l.interFlows[k]->flowMode10)
+                << "edge " << k << " move " << move;
         }
         if (move > 1) {
             for (const GameHexCell* c : f.linearCells) changes += ownerOf(c) == f.countries[0].get() ? 1 : 0;
