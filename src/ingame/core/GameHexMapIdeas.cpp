@@ -118,11 +118,8 @@ void GameHexMap::attachProv2AnotherCountry(Province* prov, Country* newOwner, bo
     prov->ownerCountry = newOwner;
 
     GameHexCell* capital = capitalCellOf(prov);
-    if (capital != nullptr) {
-        startProject(capital->coordX, capital->coordY, C::PROJ_GROWTH, 0, newOwner->arId, prov->arId);
-        startProject(capital->coordX, capital->coordY, C::PROJ_WAR, C::PROJ_WAR_DEFENSE, newOwner->arId,
-                     prov->arId);
-    }
+    // The new owner's growth and military control, as for a new city.
+    if (capital != nullptr) startProvinceProjects(capital, prov);
     updateProjectsPendingResourceInProv(prov);
     updateInfluencingProjectsInProv(prov);
     if (capital != nullptr) planKeepHappyPropaganda(newOwner, capital);

@@ -375,6 +375,17 @@ TEST(Ideas, AProvinceChangingHandsRedrawsBothCountriesAndLiftsThePlayersFog) {
     EXPECT_EQ(w.m->provsList, (std::vector<Province*>{w.mHome, w.k3, w.k2}));
 }
 
+TEST(Ideas, AWinningIdeaActsAtTheEndOfTheMoveAfterItsDrift) {
+    for (const double share : {0.7, 0.50004}) {
+        PoliticsWorld w;
+        addIdea(w.k2, C::IDEA_DECLARE_INDEPENDENCE, nullptr, share);
+        w.model->makeAMove();
+        // A lone idea drifts to 0.99 x 1.01 of its share first: 0.50004 falls just below a half.
+        EXPECT_EQ(w.k2->ownerCountry != w.k, share == 0.7) << share;
+        EXPECT_NEAR(shareSum(w.k2), 1, 1e-12);
+    }
+}
+
 TEST(Ideas, NewsNeedsASeenCapitalAndSightListsSeenProvinces) {
     PoliticsWorld w;
     EXPECT_TRUE(w.model->shouldInformOfEventwithCountry(w.player));
