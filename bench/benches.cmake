@@ -2,4 +2,5 @@
 game_bench(worldgen game_model WorldGenBench.cpp)
 game_bench(names game_model NamesBench.cpp)
 game_bench(classic_move game_model ClassicMoveBench.cpp)
+game_bench(experimental_move game_model ExperimentalMoveBench.cpp)
 game_bench(politics_soak game_model PoliticsSoakBench.cpp)

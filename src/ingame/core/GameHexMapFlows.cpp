@@ -69,18 +69,137 @@ void GameHexMap::growCountriesCompletely() {
 }
 
 void GameHexMap::testFlowsModel() {
-    for (auto& f : interFlows) f->reset();
-    for (std::size_t k = 0; k < countries.size(); ++k) applyMilitaryActionOfCountry(countries[k].get());
+    beginFlowStep(true);
+    resetFlowsWithAveraging();
+    for (std::size_t k = 0; k < countries.size(); ++k) applyOrdersOfCountry(countries[k].get());
+    for (int f : flowCache.touched) {
+        const InterCellsFlow* e = interFlows[static_cast<std::size_t>(f)].get();
+        flowCache.mode[2 * static_cast<std::size_t>(f)] = static_cast<signed char>(e->flowMode01);
+        flowCache.mode[2 * static_cast<std::size_t>(f) + 1] = static_cast<signed char>(e->flowMode10);
+    }
     raiseGarrisons();
     registerOutflows();
     transferFlows();
     std::vector<int> shades;
     std::vector<GameHexCell*> changed;
     settleOwnership(shades, changed);
+    flowCache.validAtTurn = currentTurn + 1;
+    flowCache.validForCountries = countries.size();
     redrawChangedCells(changed);
     showMilitaryShades(shades);
     for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->controller.planNextWar();
     if (auto* view = MapViewReceiver::map) view->updateWarLayer();
+}
+
+void GameHexMap::beginFlowStep(bool trustCopies) {
+    MilitaryFlowCache& fc = flowCache;
+    const std::size_t n = linearCells.size();
+    const InterCellsFlow* first = interFlows.empty() ? nullptr : interFlows[0].get();
+    const bool sameGrid = fc.cellCount == n && fc.edgeCount == interFlows.size() && fc.firstEdge == first;
+    fc.onlyTouchedNeedReset = trustCopies && sameGrid && fc.validAtTurn == currentTurn &&
+                              fc.validForCountries == countries.size();
+    if (fc.onlyTouchedNeedReset) return;
+    if (!sameGrid) {
+        fc.cellCount = n;
+        fc.edgeCount = interFlows.size();
+        fc.firstEdge = first;
+        fc.neighbour.assign(n * 6, -1);
+        fc.edgeDir.assign(n * 6, -1);
+        fc.edgeCell0.resize(interFlows.size());
+        fc.edgeCell1.resize(interFlows.size());
+        for (std::size_t f = 0; f < interFlows.size(); ++f) {
+            fc.edgeCell0[f] = interFlows[f]->cell0->linearArId;
+            fc.edgeCell1[f] = interFlows[f]->cell1->linearArId;
+        }
+        std::vector<int> indexOfEdge;
+        for (std::size_t i = 0; i < n; ++i) {
+            const GameHexCell* cl = linearCells[i];
+            const std::size_t m = std::min<std::size_t>(cl->neighBours.size(), 6);
+            for (std::size_t k = 0; k < m; ++k) fc.neighbour[i * 6 + k] = cl->neighBours[k]->linearArId;
+        }
+        // Each edge is listed by both its cells: find it from its first cell's side.
+        for (std::size_t f = 0; f < interFlows.size(); ++f) {
+            const InterCellsFlow* e = interFlows[f].get();
+            for (const GameHexCell* side : {e->cell0, e->cell1}) {
+                const auto i = static_cast<std::size_t>(side->linearArId);
+                for (std::size_t k = 0; k < side->flows.size() && k < 6; ++k) {
+                    if (side->flows[k] == e) fc.edgeDir[i * 6 + k] = static_cast<int>(2 * f + (side == e->cell1 ? 1 : 0));
+                }
+            }
+        }
+        fc.mode.assign(2 * interFlows.size(), static_cast<signed char>(InterCellsFlow::FLOW_BLOCK));
+        fc.amount.assign(2 * interFlows.size(), 0.0);
+    }
+    fc.usable.resize(n);
+    fc.owner.resize(n);
+    fc.prov.resize(n);
+    fc.ownControl.resize(n);
+    fc.mark.assign(n, 0);
+    fc.foreign.resize(n);
+    fc.cities.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GameHexCell* cl = linearCells[i];
+        const Country* owner = cl->getOwnerCountry();
+        const auto& row = cellsMilControlByCountries[i];
+        const int id = owner != nullptr && owner->arId >= 0 && static_cast<std::size_t>(owner->arId) < row.size()
+                           ? owner->arId
+                           : -1;
+        fc.usable[i] = isUsableLand(cl) ? 1 : 0;
+        fc.owner[i] = id;
+        fc.prov[i] = cl->ownerProv;
+        fc.ownControl[i] = id >= 0 ? row[static_cast<std::size_t>(id)] : 0;
+        if (cl->building != nullptr && cl->building->isCity) fc.cities.push_back(static_cast<int>(i));
+        char other = 0;
+        for (std::size_t j = 0; j < row.size() && other == 0; ++j) {
+            if (row[j] != 0 && static_cast<int>(j) != id) other = 1;
+        }
+        fc.foreign[i] = other;
+    }
+    fc.validAtTurn = -1;
+    fc.garrisonedValid = false;
+}
+
+void GameHexMap::storeOwnControl() {
+    const MilitaryFlowCache& fc = flowCache;
+    for (std::size_t i = 0; i < fc.owner.size(); ++i) {
+        if (fc.owner[i] >= 0) cellsMilControlByCountries[i][static_cast<std::size_t>(fc.owner[i])] = fc.ownControl[i];
+    }
+}
+
+void GameHexMap::resetFlowsWithAveraging() {
+    // The same as resetting every edge and then averaging every country's own pairs: one
+    // country's orders never touch an edge between two cells of another.
+    MilitaryFlowCache& fc = flowCache;
+    const auto reset = [&](std::size_t f) {
+        const int o0 = fc.owner[static_cast<std::size_t>(fc.edgeCell0[f])];
+        const int mode = o0 >= 0 && o0 == fc.owner[static_cast<std::size_t>(fc.edgeCell1[f])] ? InterCellsFlow::FLOW_STD
+                                                                                               : InterCellsFlow::FLOW_BLOCK;
+        interFlows[f]->flowMode01 = mode;
+        interFlows[f]->flowMode10 = mode;
+        fc.mode[2 * f] = static_cast<signed char>(mode);
+        fc.mode[2 * f + 1] = static_cast<signed char>(mode);
+    };
+    if (fc.onlyTouchedNeedReset) {
+        for (int f : fc.touched) reset(static_cast<std::size_t>(f));
+    } else {
+        for (std::size_t f = 0; f < interFlows.size(); ++f) reset(f);
+    }
+    fc.touched.clear();
+}
+
+void GameHexMap::copyEdgeModes() {
+    MilitaryFlowCache& fc = flowCache;
+    for (std::size_t f = 0; f < interFlows.size(); ++f) {
+        fc.mode[2 * f] = static_cast<signed char>(interFlows[f]->flowMode01);
+        fc.mode[2 * f + 1] = static_cast<signed char>(interFlows[f]->flowMode10);
+    }
+}
+
+void GameHexMap::noteOrderedEdge(const GameHexCell* cl, std::size_t pos) {
+    MilitaryFlowCache& fc = flowCache;
+    if (fc.cellCount != linearCells.size() || pos >= 6) return;
+    const int dir = fc.edgeDir[static_cast<std::size_t>(cl->linearArId) * 6 + pos];
+    if (dir >= 0) fc.touched.push_back(dir / 2);
 }
 
 void GameHexMap::applyMilitaryActionOfCountry(Country* cnt) {
@@ -90,7 +209,11 @@ void GameHexMap::applyMilitaryActionOfCountry(Country* cnt) {
             for (InterCellsFlow* f : cl->flows) f->try2SetUpAveraging();
         }
     }
+    applyOrdersOfCountry(cnt);
+}
 
+void GameHexMap::applyOrdersOfCountry(Country* cnt) {
+    if (cnt == nullptr) return;
     // Rings around the target land: own cells up to three steps away push toward it.
     std::vector<GameHexCell*> queue;
     for (const CellPlan& plan : cnt->controller.warOrders.conqueringZone.cells) {
@@ -110,15 +233,19 @@ void GameHexMap::applyMilitaryActionOfCountry(Country* cnt) {
                 if (ring < 4) {
                     n->tmpVal = ring + 1;
                     f->setMovingFlowFromCell(n, cnt);
+                    noteOrderedEdge(q, i);
                     queue.push_back(n);
                 }
-            } else if (n->tmpVal == ring - 1) {
+                continue;
+            }
+            if (n->tmpVal == ring - 1) {
                 f->setMovingFlowFromCell(q, cnt);
             } else if (n->tmpVal == ring) {
                 f->setAveragingFlowFromCell(q, cnt);
             } else if (n->tmpVal == ring + 1) {
                 f->setMovingFlowFromCell(n, cnt);
             }
+            noteOrderedEdge(q, i);
         }
     }
     clearMarks(queue);
@@ -194,12 +321,15 @@ void GameHexMap::createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHe
                 const int i = p->getNeighbourIdOfCell(c);
                 if (i < 0) continue;
                 p->flows[static_cast<std::size_t>(i)]->setMovingFlowFromCell(p, cnt);
+                noteOrderedEdge(p, static_cast<std::size_t>(i));
                 // The three directions that turn back, by direction number: on the first and last
                 // rows a list position is not a direction.
                 const int dir = directionOfNeighbourPos(p, i);
                 for (int back = 2; back <= 4; ++back) {
                     const int pos = neighbourPosOfDirection(p, (dir + back) % 6);
-                    if (pos >= 0) p->flows[static_cast<std::size_t>(pos)]->closeMovingFlowFromCell(p, cnt);
+                    if (pos < 0) continue;
+                    p->flows[static_cast<std::size_t>(pos)]->closeMovingFlowFromCell(p, cnt);
+                    noteOrderedEdge(p, static_cast<std::size_t>(pos));
                 }
             }
         }
@@ -223,92 +353,132 @@ int GameHexMap::findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, co
 }
 
 void GameHexMap::raiseGarrisons() {
-    auto* view = MapViewReceiver::map;
-    const bool growing = currentTurn % 20 == 0;
-    std::vector<GameHexCell*> flooded;
-    for (std::size_t k = 0; k < countries.size(); ++k) {
-        const auto cid = static_cast<std::size_t>(countries[k]->arId);
-        for (const Province* prov : countries[k]->provsList) {
-            flooded.clear();
-            for (GameHexCell* cl : prov->cellsList) {
-                if (cl->building == nullptr || !cl->building->isCity) continue;
-                CellBuilding* city = cl->building.get();
-                if (growing) {
-                    growCity(city);
-                    if (view != nullptr) view->updateCityPlank(city);
-                }
-                cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][cid] += 10.0 * city->cityPopLevel;
-                cl->tmpVal = 1;
-                flooded.push_back(cl);
-            }
-            // Every cell linked to a city through the province gets its share once.
-            for (std::size_t q = 0; q < flooded.size(); ++q) {
-                for (GameHexCell* nb : flooded[q]->neighBours) {
-                    if (nb->ownerProv != prov || nb->tmpVal != -1) continue;
-                    cellsMilControlByCountries[static_cast<std::size_t>(nb->linearArId)][cid] += 0.5;
-                    nb->tmpVal = 1;
-                    flooded.push_back(nb);
+    MilitaryFlowCache& fc = flowCache;
+    if (currentTurn % 20 == 0) {
+        // Growth walks the cities as the countries list them, for the view's sake.
+        auto* view = MapViewReceiver::map;
+        for (std::size_t k = 0; k < countries.size(); ++k) {
+            for (const Province* prov : countries[k]->provsList) {
+                for (GameHexCell* cl : prov->cellsList) {
+                    if (cl->building == nullptr || !cl->building->isCity) continue;
+                    growCity(cl->building.get());
+                    if (view != nullptr) view->updateCityPlank(cl->building.get());
                 }
             }
-            clearMarks(flooded);
         }
     }
+    // Every entry gains once per move, so one walk from all cities at once gives what a walk
+    // province by province gives: provinces do not overlap and a flood stays in its province.
+    const auto add = [&](std::size_t i, double v) {
+        const int cid = fc.owner[i];
+        if (cid >= 0) fc.ownControl[i] += v;
+    };
+    for (int c : fc.cities) {
+        const auto i = static_cast<std::size_t>(c);
+        const CellBuilding* city = linearCells[i]->building.get();
+        if (fc.prov[i] == nullptr || city == nullptr) continue;
+        add(i, 10.0 * city->cityPopLevel);
+    }
+    // Which cells a city reaches changes only when a cell changes hands.
+    if (fc.garrisonedValid) {
+        for (int c : fc.garrisoned) add(static_cast<std::size_t>(c), 0.5);
+        return;
+    }
+    std::vector<int>& flooded = fc.garrisoned;
+    flooded.clear();
+    for (int c : fc.cities) {
+        const auto i = static_cast<std::size_t>(c);
+        if (fc.prov[i] == nullptr || linearCells[i]->building == nullptr) continue;
+        fc.mark[i] = 1;
+        flooded.push_back(c);
+    }
+    const std::size_t numCities = flooded.size();
+    for (std::size_t q = 0; q < flooded.size(); ++q) {
+        const auto i = static_cast<std::size_t>(flooded[q]);
+        const Province* prov = fc.prov[i];
+        if (prov == nullptr) continue;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int nb = fc.neighbour[i * 6 + d];
+            if (nb < 0) break;
+            const auto j = static_cast<std::size_t>(nb);
+            if (fc.prov[j] != prov || fc.mark[j] != 0) continue;
+            add(j, 0.5);
+            fc.mark[j] = 1;
+            flooded.push_back(nb);
+        }
+    }
+    for (int i : flooded) fc.mark[static_cast<std::size_t>(i)] = 0;
+    flooded.erase(flooded.begin(), flooded.begin() + static_cast<std::ptrdiff_t>(numCities));
+    fc.garrisonedValid = true;
 }
 
 void GameHexMap::registerOutflows() {
-    std::array<bool, 6> eligible{};
-    for (const GameHexCell* cl : linearCells) {
-        const Country* owner = cl->getOwnerCountry();
-        if (owner == nullptr) continue;
-        const auto cid = static_cast<std::size_t>(owner->arId);
-        const double c = cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][cid];
-        const std::size_t n = std::min<std::size_t>(cl->flows.size(), eligible.size());
+    MilitaryFlowCache& fc = flowCache;
+    std::array<double, 6> xs{};
+    std::array<int, 6> modes{};
+    for (std::size_t i = 0; i < linearCells.size(); ++i) {
+        const int cid = fc.owner[i];
+        if (cid < 0) continue;
+        const Country* owner = countries[static_cast<std::size_t>(cid)].get();
+        const double c = fc.ownControl[i];
         int count = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const InterCellsFlow* f = cl->flows[i];
-            const GameHexCell* nb = f->getCellOtherThan(cl);
-            const double x = cellsMilControlByCountries[static_cast<std::size_t>(nb->linearArId)][cid];
-            eligible[i] = isUsableLand(nb) && owner->doesCountryPolicyAllowAttack(nb->getOwnerCountry()) &&
-                          f->canFlow2Cell(nb, x < c);
-            if (eligible[i]) ++count;
+        modes.fill(InterCellsFlow::FLOW_BLOCK);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int nb = fc.neighbour[i * 6 + k];
+            if (nb < 0) break;
+            const auto j = static_cast<std::size_t>(nb);
+            if (fc.usable[j] == 0) continue;
+            // The mode from this cell is the one toward the neighbour; only averaging asks how
+            // much of the owner's control the neighbour holds.
+            const int mode = fc.mode[static_cast<std::size_t>(fc.edgeDir[i * 6 + k])];
+            if (mode != InterCellsFlow::FLOW_STD && mode != InterCellsFlow::FLOW_MOVE) continue;
+            // The policy is asked before control crosses into another country's or unowned land.
+            const int nbOwner = fc.owner[j];
+            if (nbOwner != cid &&
+                !owner->doesCountryPolicyAllowAttack(nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get()
+                                                                  : nullptr)) {
+                continue;
+            }
+            double x = 0;
+            if (mode == InterCellsFlow::FLOW_STD) {
+                x = nbOwner == cid ? fc.ownControl[j] : cellsMilControlByCountries[j][static_cast<std::size_t>(cid)];
+                if (!(x < c)) continue;
+            }
+            modes[k] = mode;
+            xs[k] = x;
+            ++count;
         }
         if (count == 0) continue;
         const double s = 1.0 / count;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!eligible[i]) continue;
-            InterCellsFlow* f = cl->flows[i];
-            const GameHexCell* nb = f->getCellOtherThan(cl);
-            const double x = cellsMilControlByCountries[static_cast<std::size_t>(nb->linearArId)][cid];
-            double amount = 0;
-            switch (f->getFlowModeFromCell(cl)) {
-                case InterCellsFlow::FLOW_STD:
-                    amount = (c * s + x) / (1 + s) - x;
-                    break;
-                case InterCellsFlow::FLOW_MOVE:
-                    amount = c * s;
-                    break;
-                default:
-                    break;
-            }
-            f->registerFlowFromCell(cl, amount);
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (modes[k] == InterCellsFlow::FLOW_BLOCK) continue;
+            fc.amount[static_cast<std::size_t>(fc.edgeDir[i * 6 + k])] =
+                modes[k] == InterCellsFlow::FLOW_STD ? (c * s + xs[k]) / (1 + s) - xs[k] : c * s;
         }
     }
 }
 
 void GameHexMap::transferFlows() {
-    const auto move = [this](const GameHexCell* from, const GameHexCell* to, double& amount) {
+    MilitaryFlowCache& fc = flowCache;
+    const auto move = [&](int from, int to, double& amount) {
         if (amount != 0) {
-            if (const Country* owner = from->getOwnerCountry()) {
-                const auto cid = static_cast<std::size_t>(owner->arId);
-                cellsMilControlByCountries[static_cast<std::size_t>(from->linearArId)][cid] -= amount;
-                cellsMilControlByCountries[static_cast<std::size_t>(to->linearArId)][cid] += amount;
+            const int cid = fc.owner[static_cast<std::size_t>(from)];
+            if (cid >= 0) {
+                fc.ownControl[static_cast<std::size_t>(from)] -= amount;
+                if (fc.owner[static_cast<std::size_t>(to)] == cid) {
+                    fc.ownControl[static_cast<std::size_t>(to)] += amount;
+                } else {
+                    // Control that crosses a border stays in the sender's own entry.
+                    cellsMilControlByCountries[static_cast<std::size_t>(to)][static_cast<std::size_t>(cid)] += amount;
+                    fc.foreign[static_cast<std::size_t>(to)] = 1;
+                }
             }
         }
         amount = 0;
     };
-    for (auto& f : interFlows) {
-        move(f->cell0, f->cell1, f->flow01);
-        move(f->cell1, f->cell0, f->flow10);
+    for (std::size_t f = 0; f < interFlows.size(); ++f) {
+        move(fc.edgeCell0[f], fc.edgeCell1[f], fc.amount[2 * f]);
+        move(fc.edgeCell1[f], fc.edgeCell0[f], fc.amount[2 * f + 1]);
     }
 }
 
@@ -333,30 +503,55 @@ int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar) 
 }
 
 void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCell*>& changed) {
+    MilitaryFlowCache& fc = flowCache;
     auto* view = MapViewReceiver::map;
     auto* ui = InterfaceReceiver::ruxInterface;
-    for (GameHexCell* cl : linearCells) {
-        auto& row = cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)];
+    for (std::size_t i = 0; i < linearCells.size(); ++i) {
+        auto& row = cellsMilControlByCountries[i];
+        const int ownerId = fc.owner[i];
+        if (ownerId >= 0) row[static_cast<std::size_t>(ownerId)] = fc.ownControl[i];
+        if (fc.foreign[i] == 0) {
+            // Only the owner holds control here: a lone value, left as it is.
+            if (ownerId >= 0 && fc.ownControl[i] > 0) shades.push_back(numbers::truncToInt(10 * fc.ownControl[i]));
+            continue;
+        }
+        GameHexCell* cl = linearCells[i];
         const int top = leaveBiggestValueDecreasedBy2ndInArray(row);
-        if (top < 0 || !(row[static_cast<std::size_t>(top)] > 0)) continue;
-        shades.push_back(numbers::truncToInt(10 * row[static_cast<std::size_t>(top)]));
-        Country* winner = countries[static_cast<std::size_t>(top)].get();
-        const Country* oldOwner = cl->getOwnerCountry();
-        // A winner left without provinces has nowhere to put the cell.
-        if (oldOwner == winner || winner->provsList.empty()) continue;
-        attachCell2Province(cl, winner->provsList[0]);
-        if (oldOwner != nullptr && cl->building != nullptr && cl->building->isCity) {
-            CellBuilding* city = cl->building.get();
-            growCity(city, 1, false);
-            if (view != nullptr) view->updateCityPlank(city);
-            if (ui != nullptr && oldOwner->arId == 0) {
-                ui->showMessage(ConstLibrary::GetTranslation("We lost ") + city->cityName + "... :(");
-            }
-            if (ui != nullptr && winner->arId == 0) {
-                ui->showMessage(ConstLibrary::GetTranslation("We captured ") + city->cityName + "!!! :)");
+        if (top >= 0 && row[static_cast<std::size_t>(top)] > 0) {
+            shades.push_back(numbers::truncToInt(10 * row[static_cast<std::size_t>(top)]));
+            Country* winner = countries[static_cast<std::size_t>(top)].get();
+            const Country* oldOwner = cl->getOwnerCountry();
+            // A winner left without provinces has nowhere to put the cell.
+            if (oldOwner != winner && !winner->provsList.empty()) {
+                attachCell2Province(cl, winner->provsList[0]);
+                fc.garrisonedValid = false;
+                for (std::size_t k = 0; k < 6; ++k) {
+                    const int dir = fc.edgeDir[i * 6 + k];
+                    if (dir >= 0) fc.touched.push_back(dir / 2);
+                }
+                fc.owner[i] = top;
+                fc.prov[i] = cl->ownerProv;
+                if (oldOwner != nullptr && cl->building != nullptr && cl->building->isCity) {
+                    CellBuilding* city = cl->building.get();
+                    growCity(city, 1, false);
+                    if (view != nullptr) view->updateCityPlank(city);
+                    if (ui != nullptr && oldOwner->arId == 0) {
+                        ui->showMessage(ConstLibrary::GetTranslation("We lost ") + city->cityName + "... :(");
+                    }
+                    if (ui != nullptr && winner->arId == 0) {
+                        ui->showMessage(ConstLibrary::GetTranslation("We captured ") + city->cityName + "!!! :)");
+                    }
+                }
+                changed.push_back(cl);
             }
         }
-        changed.push_back(cl);
+        const int now = fc.owner[i];
+        fc.ownControl[i] = now >= 0 ? row[static_cast<std::size_t>(now)] : 0;
+        char other = 0;
+        for (std::size_t j = 0; j < row.size() && other == 0; ++j) {
+            if (row[j] != 0 && static_cast<int>(j) != now) other = 1;
+        }
+        fc.foreign[i] = other;
     }
 }
 
@@ -377,19 +572,18 @@ void GameHexMap::redrawChangedCells(std::vector<GameHexCell*>& changed) {
 }
 
 void GameHexMap::showMilitaryShades(std::vector<int>& shades) {
+    const MilitaryFlowCache& fc = flowCache;
     auto* view = MapViewReceiver::map;
     if (view == nullptr) return;
     std::sort(shades.begin(), shades.end());
-    // A cell's shade is its rank among this move's winning rests: 0 for the weakest, 1 from the
-    // first of the strongest on, so the view's scale never mirrors the mark.
+    // A cell's shade is its rank among this move's winning rests: 0 for the weakest, 1 for the
+    // strongest, so the view's scale never mirrors the mark.
     const std::size_t strongest =
         shades.empty() ? 0 : static_cast<std::size_t>(std::lower_bound(shades.begin(), shades.end(), shades.back()) -
                                                       shades.begin());
-    for (GameHexCell* cl : linearCells) {
-        const Country* owner = cl->getOwnerCountry();
-        if (owner == nullptr) continue;
-        const int v = numbers::truncToInt(
-            10 * cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][static_cast<std::size_t>(owner->arId)]);
+    for (std::size_t i = 0; i < linearCells.size(); ++i) {
+        if (fc.owner[i] < 0) continue;
+        const int v = numbers::truncToInt(10 * fc.ownControl[i]);
         double shade = 0;
         if (!shades.empty() && v >= shades.back()) {
             shade = 1;
@@ -397,7 +591,7 @@ void GameHexMap::showMilitaryShades(std::vector<int>& shades) {
             const auto pos = static_cast<std::size_t>(std::lower_bound(shades.begin(), shades.end(), v) - shades.begin());
             shade = static_cast<double>(pos) / static_cast<double>(strongest);
         }
-        view->showCellMilControl(cl, shade);
+        view->showCellMilControl(linearCells[i], shade);
     }
 }
 

@@ -36,7 +36,8 @@ void GameHexMap::applyProjectOutcome(Project* pr, bool success) {
             if (pr->provOwner == nullptr) return;
             attachCell2Province(cl, pr->provOwner);
             if (view != nullptr) view->updateBordersAroundCell(cl);
-            if (pr->countryOwner != nullptr) pr->countryOwner->controller.updateStrategyZone(C::PROJ_EXPANSION);
+            if (pr->countryOwner != nullptr)
+                pr->countryOwner->controller.updateStrategyZone(C::PROJ_EXPANSION);
             const Country* owner = pr->provOwner->ownerCountry;
             if (view != nullptr && owner != nullptr && owner->arId == 0) {
                 view->updateHexVisibility(true);
@@ -46,16 +47,19 @@ void GameHexMap::applyProjectOutcome(Project* pr, bool success) {
         }
         case C::PROJ_EXPLORATION:
             giveCountryVisibilityAroundCell(pr->countryOwner, cl);
-            if (pr->countryOwner != nullptr) pr->countryOwner->controller.updateStrategyZone(C::PROJ_EXPLORATION);
+            if (pr->countryOwner != nullptr)
+                pr->countryOwner->controller.updateStrategyZone(C::PROJ_EXPLORATION);
             if (view != nullptr && pr->countryOwner != nullptr && pr->countryOwner->arId == 0) {
                 view->updateHexVisibility(true);
                 view->updateStrategyView(0);
             }
             break;
         case C::PROJ_BUILDING:
-            if (!cl->building) cl->buildBuilding(pr->competionSpecification);
+            // A cell that already holds a building keeps it; its yields are recomputed either way.
+            cl->buildBuilding(pr->competionSpecification);
             if (view != nullptr) view->visualizeCellBuildings(cl);
-            if (pr->countryOwner != nullptr) pr->countryOwner->controller.updateStrategyZone(C::PROJ_BUILDING);
+            if (pr->countryOwner != nullptr)
+                pr->countryOwner->controller.updateStrategyZone(C::PROJ_BUILDING);
             if (view != nullptr && pr->countryOwner != nullptr && pr->countryOwner->arId == 0) {
                 view->updateStrategyView(1);
             }
@@ -94,7 +98,8 @@ void GameHexMap::handlePerpetualProject(Project* pr) {
         case C::PROJ_PROPAGANDA:
             if (pr->attachedCell != nullptr && pr->countryOwner != nullptr) {
                 auto& row = cellsPropagandaByCountries[pr->attachedCell->linearArId];
-                if (pr->countryOwner->arId < static_cast<int>(row.size())) row[pr->countryOwner->arId] += total;
+                if (pr->countryOwner->arId < static_cast<int>(row.size()))
+                    row[pr->countryOwner->arId] += total;
             }
             break;
         case C::PROJ_LABORCONVERT:
@@ -109,8 +114,8 @@ void GameHexMap::handlePerpetualProject(Project* pr) {
     pr->clearGatheredResources();
 }
 
-void GameHexMap::applyMilitaryChargeFromTo(const Country* cnt, const GameHexCell* clFrom, const GameHexCell* clTo,
-                                           double milPower) {
+void GameHexMap::applyMilitaryChargeFromTo(const Country* cnt, const GameHexCell* clFrom,
+                                           const GameHexCell* clTo, double milPower) {
     if (cnt == nullptr || clFrom == nullptr || clTo == nullptr) return;
     auto& from = cellsMilControlByCountries[clFrom->linearArId];
     auto& to = cellsMilControlByCountries[clTo->linearArId];
@@ -130,6 +135,7 @@ void GameHexMap::startIdeaSupport(Country* supporterCountry, Province* prov, int
     if (prov != nullptr) prov->try2CreateIdea(idTp, idCnt, supporterCountry);
 }
 
-void GameHexMap::stopIdeaSupport(const Country* supporterCountry, Province* prov, int idTp, const Country* idCnt) {
+void GameHexMap::stopIdeaSupport(const Country* supporterCountry, Province* prov, int idTp,
+                                 const Country* idCnt) {
     if (prov != nullptr) prov->stopIdeaSupportByCountry(idTp, idCnt, supporterCountry);
 }

@@ -165,10 +165,11 @@ void GameHexMap::repeatProject(Project* pr) {
         provId = pr->provOwner->arId;
     }
     if (cnt == nullptr) return;
-    const std::vector<ProjectStartContainer*> list = getCells4PlayerAction(cnt->arId, provId, pr->completionActionId);
+    const std::vector<ProjectStartContainer*> list =
+        getCells4PlayerAction(cnt->arId, provId, pr->completionActionId);
     if (const ProjectStartContainer* best = findCheapestCont(list)) {
-        startProject(best->cell->coordX, best->cell->coordY, pr->completionActionId, pr->competionSpecification,
-                     cnt->arId, provId);
+        startProject(best->cell->coordX, best->cell->coordY, pr->completionActionId,
+                     pr->competionSpecification, cnt->arId, provId);
     }
     releaseProjectContainers(list);
 }
@@ -211,7 +212,8 @@ void GameHexMap::cancelAllProjectsOfCountryInProvince(const Country* oldOwner, c
     }
 }
 
-void GameHexMap::updateProvProjects(const Province* prov, std::vector<Project*>& provProjects, int projType) const {
+void GameHexMap::updateProvProjects(const Province* prov, std::vector<Project*>& provProjects,
+                                    int projType) const {
     for (const auto& p : projects) {
         if (!p->isActive || p->provOwner != prov) continue;
         if (projType == -1 || p->completionActionId == projType) provProjects.push_back(p.get());

@@ -66,7 +66,8 @@ GameHexCell* GameHexMap::getRandomUnoccupiedLandCell2SeedCountry() {
     if (chosen == -1 || masses[chosen].empty()) return nullptr;
     const auto& mass = masses[chosen];
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const GeneratedCellProperties* rec = mass[static_cast<std::size_t>(randomBelow(static_cast<int>(mass.size())))];
+        const GeneratedCellProperties* rec =
+            mass[static_cast<std::size_t>(randomBelow(static_cast<int>(mass.size())))];
         GameHexCell* cl = getCellAt(rec->coordX, rec->coordY);
         if (cl == nullptr || cl->ownerProv != nullptr || cl->hexLandScape == nullptr) continue;
         if (cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE) continue;

@@ -38,10 +38,15 @@ std::string brokenInvariant(const GameHexMap& m) {
         if (m.cellsVisibilitiesByCountries[c->linearArId].size() != m.countries.size()) return "sight table";
     }
     for (const auto& p : m.provinces) {
+        const CellBuilding* city = p->capitalCity;
+        if (city == nullptr || city->baseCell == nullptr || city->baseCell->building.get() != city) {
+            return p->toString() + " without its city on the map";
+        }
         for (const ResourceVector* v :
-             {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings, &p->resourcesAfterLastTurnConversion,
-              &p->resourcesAfterTributeReceiving, &p->resourcesGivenAsTribute, &p->resourcesAfterGivingTribute,
-              &p->resourcesTotalGathered, &p->resourcesBeforeProjectsStart, &p->resources2Spend2Projects,
+             {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings,
+              &p->resourcesAfterLastTurnConversion, &p->resourcesAfterTributeReceiving,
+              &p->resourcesGivenAsTribute, &p->resourcesAfterGivingTribute, &p->resourcesTotalGathered,
+              &p->resourcesBeforeProjectsStart, &p->resources2Spend2Projects,
               &p->resourcesDenominators4Projects, &p->resourcesConvertedFromPrevTurn,
               &p->resourcesReceivedAsTribute}) {
             if (!finite(*v)) return p->toString() + " resources";
@@ -52,6 +57,12 @@ std::string brokenInvariant(const GameHexMap& m) {
     }
     for (const auto& pr : m.projects) {
         if (!finite(pr->requiredResources) || !finite(pr->gatheredResources)) return "project resources";
+    }
+    // Every candidate list of the move was released by whoever received it.
+    if (MyPool::pool != nullptr) {
+        for (const auto& c : MyPool::pool->containers) {
+            if (!c->isInPool) return "a candidate record still held";
+        }
     }
     return "";
 }
@@ -65,7 +76,8 @@ Growth measure(const GameHexMap& m) {
     Growth g;
     for (const GameHexCell* c : m.linearCells) {
         if (c->ownerProv != nullptr) ++g.ownedCells;
-        if (c->building && c->building->isCity) g.biggestCity = std::max(g.biggestCity, c->building->cityPopLevel);
+        if (c->building && c->building->isCity)
+            g.biggestCity = std::max(g.biggestCity, c->building->cityPopLevel);
     }
     return g;
 }

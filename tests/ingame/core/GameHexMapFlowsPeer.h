@@ -8,11 +8,33 @@
 struct GameHexMapFlowsPeer {
     static void growCountriesCompletely(GameHexMap& m) { m.growCountriesCompletely(); }
     static void applyOrders(GameHexMap& m, Country* cnt) { m.applyMilitaryActionOfCountry(cnt); }
-    static void raiseGarrisons(GameHexMap& m) { m.raiseGarrisons(); }
-    static void registerOutflows(GameHexMap& m) { m.registerOutflows(); }
-    static void transferFlows(GameHexMap& m) { m.transferFlows(); }
-    static void showMilitaryShades(GameHexMap& m, std::vector<int> shades) { m.showMilitaryShades(shades); }
+    // Each step on the table as the test left it.
+    static void raiseGarrisons(GameHexMap& m) {
+        m.beginFlowStep(false);
+        m.raiseGarrisons();
+        m.storeOwnControl();
+    }
+    // The outflows stay registered for transferFlows.
+    static void registerOutflows(GameHexMap& m) {
+        m.beginFlowStep(false);
+        m.copyEdgeModes();
+        m.registerOutflows();
+    }
+    static double registered(const GameHexMap& m, const GameHexCell* from, const GameHexCell* to) {
+        const int k = from->getNeighbourIdOfCell(to);
+        const int dir = m.flowCache.edgeDir[static_cast<std::size_t>(from->linearArId) * 6 + static_cast<std::size_t>(k)];
+        return m.flowCache.amount[static_cast<std::size_t>(dir)];
+    }
+    static void transferFlows(GameHexMap& m) {
+        m.transferFlows();
+        m.storeOwnControl();
+    }
+    static void showMilitaryShades(GameHexMap& m, std::vector<int> shades) {
+        m.beginFlowStep(false);
+        m.showMilitaryShades(shades);
+    }
     static void settleOwnership(GameHexMap& m, std::vector<int>& shades, std::vector<GameHexCell*>& changed) {
+        m.beginFlowStep(false);
         m.settleOwnership(shades, changed);
     }
     static int reduce(std::vector<double>& row) { return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row); }

@@ -178,10 +178,9 @@ TEST(FlowArithmetic, AveragingAndPushingAmountsAndTheirTransfer) {
     control(m, s.at(6), s.b) = 3;  // level: b's control stays put
 
     Peer::registerOutflows(m);
-    const F* west = s.at(3)->findFlow2Cell(s.at(2));
-    const F* east = s.at(3)->findFlow2Cell(s.at(4));
-    EXPECT_DOUBLE_EQ(west->cell0 == s.at(3) ? west->flow01 : west->flow10, 2);
-    EXPECT_DOUBLE_EQ(east->cell0 == s.at(3) ? east->flow01 : east->flow10, 5);
+    EXPECT_DOUBLE_EQ(Peer::registered(m, s.at(3), s.at(2)), 2);
+    EXPECT_DOUBLE_EQ(Peer::registered(m, s.at(3), s.at(4)), 5);
+    EXPECT_DOUBLE_EQ(Peer::registered(m, s.at(2), s.at(3)), 0);  // uphill
 
     Peer::transferFlows(m);
     EXPECT_DOUBLE_EQ(control(m, s.at(3), s.a), 3);
@@ -190,8 +189,8 @@ TEST(FlowArithmetic, AveragingAndPushingAmountsAndTheirTransfer) {
     EXPECT_DOUBLE_EQ(control(m, s.at(5), s.a), 4);
     EXPECT_DOUBLE_EQ(control(m, s.at(5), s.b), 3);
     for (const auto& f : m.interFlows) {
-        EXPECT_EQ(f->flow01, 0);
-        EXPECT_EQ(f->flow10, 0);
+        EXPECT_EQ(Peer::registered(m, f->cell0, f->cell1), 0);
+        EXPECT_EQ(Peer::registered(m, f->cell1, f->cell0), 0);
     }
 }
 

@@ -98,7 +98,8 @@ TEST(Projects, CityBuildingCostsMoreForEveryLevelTheCityHas) {
     const int base = ConstLibrary::getBuildingInCityLabor(C::BUILD_BARRACKS);
     double expected = base;
     for (int level = 0; level < 3; ++level) {
-        Project* pr = w.model->startProject(3, 2, C::PROJ_BUILDING_IN_CITY, C::BUILD_BARRACKS, cnt->arId, p->arId);
+        Project* pr =
+            w.model->startProject(3, 2, C::PROJ_BUILDING_IN_CITY, C::BUILD_BARRACKS, cnt->arId, p->arId);
         ASSERT_NE(pr, nullptr);
         EXPECT_DOUBLE_EQ(pr->requiredResources[C::PARAM_LABOR], expected);
         p->capitalCity->createBuilding(C::BUILD_BARRACKS);

@@ -39,8 +39,8 @@ struct ProjectsWorld : ModelWorld {
     }
 
     int countActive(int kind) const {
-        return static_cast<int>(std::count_if(model->projects.begin(), model->projects.end(), [&](const auto& p) {
-            return p->isActive && p->completionActionId == kind;
-        }));
+        return static_cast<int>(
+            std::count_if(model->projects.begin(), model->projects.end(),
+                          [&](const auto& p) { return p->isActive && p->completionActionId == kind; }));
     }
 };
