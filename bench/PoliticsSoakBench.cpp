@@ -48,7 +48,8 @@ void BM_LongClassicGame(benchmark::State& state) {
         for (const auto& c : model->countries) inactive += c->isActive ? 0 : 1;
     }
     state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " + std::to_string(kMoves) +
-                   " moves, " + std::to_string(countries) + " countries, " + std::to_string(inactive) + " out");
+                   " moves, " + std::to_string(countries) + " countries, " + std::to_string(inactive) +
+                   " out");
 }
 
 BENCHMARK(BM_LongClassicGame)->Args({40, 11})->Args({100, 40})->Iterations(1)->Unit(benchmark::kSecond);

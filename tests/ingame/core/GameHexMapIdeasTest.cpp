@@ -273,7 +273,8 @@ TEST(Ideas, ACapitalWantingToBeAColonyMakesItsCountryOne) {
     int plans = 0;
     for (const CellPlan& plan : w.m->controller.outerPolicyZoneOfInterest.cells) {
         for (const Province* p : {w.kHome, w.k2, w.k3}) {
-            if (plan.cell == w.capital(p) && plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY) ++plans;
+            if (plan.cell == w.capital(p) && plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY)
+                ++plans;
         }
     }
     EXPECT_EQ(plans, 3);
@@ -294,8 +295,9 @@ TEST(Ideas, APlayerAnnexedByDiplomacyIsToldOnceAndWatches) {
     EXPECT_FALSE(w.player->isActive);
     EXPECT_EQ(w.playerHome->ownerCountry, w.m);
     ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], "you were captured using diplomacy. In the future versions you'll be able to stay in "
-                               "the game as a rebellion leader. And for now you can spectate");
+    EXPECT_EQ(rec.messages[0],
+              "you were captured using diplomacy. In the future versions you'll be able to stay in "
+              "the game as a rebellion leader. And for now you can spectate");
     EXPECT_EQ(rec.count("showVisibility2Country"), 1);
     EXPECT_GE(rec.count("updateHexVisibility"), 1);
     w.model->makeAMove();

@@ -42,7 +42,8 @@ inline std::string brokenPoliticsInvariant(const GameHexMap& m) {
         if (std::count(owner->provsList.begin(), owner->provsList.end(), p.get()) != 1) {
             return p->toString() + " not once in its country";
         }
-        if (p->ideas.empty() || p->ideas[0]->ideaType != Rux3Consts::IDEA_NONE || p->ideas[0]->ideaCountry != nullptr) {
+        if (p->ideas.empty() || p->ideas[0]->ideaType != Rux3Consts::IDEA_NONE ||
+            p->ideas[0]->ideaCountry != nullptr) {
             return p->toString() + " lost its idea of none";
         }
         double shares = 0;
@@ -50,7 +51,8 @@ inline std::string brokenPoliticsInvariant(const GameHexMap& m) {
             if (idea->percentageSupporters < -1e-12) return p->toString() + " holds a negative share";
             shares += idea->percentageSupporters;
         }
-        if (std::abs(shares - 1) > 1e-9) return p->toString() + " idea shares sum to " + std::to_string(shares);
+        if (std::abs(shares - 1) > 1e-9)
+            return p->toString() + " idea shares sum to " + std::to_string(shares);
         if (!finite(p->resourcesTotalGathered) || !finite(p->resources2Spend2Projects)) {
             return p->toString() + " resources";
         }
@@ -66,12 +68,14 @@ inline std::string brokenPoliticsInvariant(const GameHexMap& m) {
             return c->toString() + " status and metropolis disagree";
         }
         if (metro == c.get()) return c->toString() + " is its own colony";
-        if (metro != nullptr && metro->countryMetro == c.get()) return c->toString() + " is a colony of its colony";
+        if (metro != nullptr && metro->countryMetro == c.get())
+            return c->toString() + " is a colony of its colony";
     }
     for (const auto& a : m.armies) {
         if (!a->isActive) return "an inactive army stays in the list";
         if (a->ownerCountry == nullptr || !a->ownerCountry->isActive) return "an army of an inactive country";
-        if (a->currentCellIdInRoute < 0 || a->currentCellIdInRoute >= static_cast<int>(a->movementRoute.size())) {
+        if (a->currentCellIdInRoute < 0 ||
+            a->currentCellIdInRoute >= static_cast<int>(a->movementRoute.size())) {
             return "an army outside its route";
         }
         if (!(a->currentStrength >= 0) || !std::isfinite(a->currentStrength)) return "an army's strength";
