@@ -1,14 +1,9 @@
 // Long classic games with every country driven by the planner, checked after every move.
 // Too long for the sanitizer build; here they run in Release.
 #include "../tests/ingame/core/PoliticsInvariants.h"
-#include "MyPool.h"
-#include "ingame/core/GameHexMap.h"
-#include "ingame/core/GeneratedHexMap.h"
-#include "platform/core/Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -20,18 +15,9 @@ void BM_LongClassicGame(benchmark::State& state) {
     std::size_t countries = 0;
     int inactive = 0;
     for (auto _ : state) {
-        platform::Random::seed(99);
-        GeneratedHexMap gen(0, 0);
-        gen.setMapSides(side, side);
-        MyPool pool;
-        auto model = std::make_unique<GameHexMap>(&gen);
-        bool seated = false;
-        for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-            gen.setSeedForTests(31 + attempt);
-            gen.regenerateMap(Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
-            seated = model->initGame(numCountries - 1);
-        }
-        if (!seated) {
+        LongGame game(side, numCountries - 1, Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 31);
+        GameHexMap* model = game.model.get();
+        if (!game.seated) {
             state.SkipWithError("no seat for the player");
             return;
         }

@@ -1,10 +1,35 @@
 #pragma once
 
+#include "MyPool.h"
 #include "ingame/core/GameHexMap.h"
+#include "ingame/core/GeneratedHexMap.h"
+#include "platform/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
+
+// A classic game on a generated square world, set up as a session does: a world without a seat
+// for the player is made again, up to five times. `seated` tells whether one was found.
+struct LongGame {
+    GeneratedHexMap gen{0, 0};
+    MyPool pool;
+    std::unique_ptr<GameHexMap> model;
+    bool seated = false;
+
+    LongGame(int side, int numAIs, int layout, std::int32_t worldSeed) {
+        platform::Random::seed(static_cast<std::uint64_t>(worldSeed));
+        gen.setMapSides(side, side);
+        model = std::make_unique<GameHexMap>(&gen);
+        for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
+            gen.setSeedForTests(worldSeed + attempt);
+            gen.regenerateMap(layout, 0.5);
+            seated = model->initGame(numAIs);
+        }
+    }
+};
 
 // What must hold between two classic moves for territory, ideas, colonies and armies;
 // the first broken rule, or "".

@@ -1,12 +1,7 @@
-#include "MyPool.h"
 #include "PoliticsInvariants.h"
-#include "ingame/core/GameHexMap.h"
-#include "ingame/core/GeneratedHexMap.h"
-#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -23,19 +18,10 @@ struct Events {
 
 Events playLongGame(int side, int numAIs, int moves, int layout, std::int32_t worldSeed) {
     Events ev;
-    platform::Random::seed(static_cast<std::uint64_t>(worldSeed));
-    GeneratedHexMap gen(0, 0);
-    gen.setMapSides(side, side);
-    MyPool pool;
-    auto model = std::make_unique<GameHexMap>(&gen);
-    bool seated = false;
-    for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-        gen.setSeedForTests(worldSeed + attempt);
-        gen.regenerateMap(layout, 0.5);
-        seated = model->initGame(numAIs);
-    }
-    EXPECT_TRUE(seated);
-    if (!seated) return ev;
+    LongGame game(side, numAIs, layout, worldSeed);
+    GameHexMap* model = game.model.get();
+    EXPECT_TRUE(game.seated);
+    if (!game.seated) return ev;
     for (int move = 1; move <= moves; ++move) {
         model->makeAMove();
         const std::string broken = brokenPoliticsInvariant(*model);
