@@ -33,7 +33,8 @@ struct LongGame {
 
 // What must hold between two classic moves for territory, ideas, colonies and armies;
 // the first broken rule, or "".
-inline std::string brokenPoliticsInvariant(const GameHexMap& m) {
+// `tableValues` false skips the per-country values of the cell tables, the costly part with many countries.
+inline std::string brokenPoliticsInvariant(const GameHexMap& m, bool tableValues = true) {
     const auto finite = [](const ResourceVector& v) {
         return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
     };
@@ -48,6 +49,7 @@ inline std::string brokenPoliticsInvariant(const GameHexMap& m) {
             m.cellsPropagandaByCountries[id].size() != m.countries.size()) {
             return "table rows of " + c->toString();
         }
+        if (!tableValues) continue;
         for (double x : m.cellsMilControlByCountries[id]) {
             if (!std::isfinite(x) || x < 0) return "military control on " + c->toString();
         }
