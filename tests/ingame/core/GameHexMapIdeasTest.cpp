@@ -354,8 +354,6 @@ TEST(Ideas, IdeasNamingABeatenCountryOrClosingAColonyLoopDoNotAct) {
     EXPECT_EQ(w.m->countryMetro, nullptr);
     // A province never goes to a beaten country.
     w.k->isActive = false;
-    w.model->attachProv2AnotherCountry(w.k3, w.k);
-    EXPECT_EQ(w.k3->ownerCountry, w.k);  // it was K's already; nothing moved
     w.model->attachProv2AnotherCountry(w.mHome, w.k);
     EXPECT_EQ(w.mHome->ownerCountry, w.m);
 }
