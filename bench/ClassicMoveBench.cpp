@@ -78,7 +78,8 @@ void BM_ClassicMoveAfterWarmUp(benchmark::State& state) {
     state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " +
                    std::to_string(s.model->countries.size()) + " countries, after " + std::to_string(warmUp) +
                    " moves, " + std::to_string(owned) + " cells owned, " +
-                   std::to_string(s.model->projects.size()) + " projects");
+                   std::to_string(s.model->projects.size()) + " projects, " +
+                   std::to_string(s.pool.containers.size()) + " pooled records");
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ void Controller::acualizeOuterPolicyFromZone() {
         if (found) continue;
         Project* pr = m->startProject(plan.cell->coordX, plan.cell->coordY, C::PROJ_PROPAGANDA,
                                       plan.workSpecification, controlledCountry->arId, -1, 1);
+        if (pr == nullptr) continue;  // a city outside every province takes no propaganda
         running.push_back(pr);
         linked.push_back(true);
     }

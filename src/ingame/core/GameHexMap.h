@@ -53,12 +53,14 @@ public:
     void bringResources2Projects();
     Project* getProjectOfProperties(const Country* country, const Province* prov, int projAction,
                                     const GameHexCell* cl = nullptr, int projScpec = -1) const;
-    // Ends a project. The kinds' effects and the repeat arrive with the project effects.
+    // Ends a project: its kind's effect on success, then a repeatable one starts again.
     void fixProjectCompletion(Project* pr, bool success = true, bool overrideRepeatProperty = false);
     // A perpetual project's use of this move's gatherings.
     void handlePerpetualProject(Project* pr);
 
-    // Projects: starting, pricing, repeating, lookups and cancelling.
+    // Projects: starting, pricing, repeating, lookups and cancelling. startProject gives null, and
+    // starts nothing, for a cell, country or province that does not exist, propaganda on a cell in no
+    // province, and an expansion or city building without a province with a city.
     Project* startProject(int cellX, int cellY, int projId, int projModId, int countryId, int provId,
                           double coef = -1, Project* pr0 = nullptr);
     double findCoef4Project(const Country* cnt, const Province* prov, const GameHexCell* cl, int projTypeId,
@@ -172,6 +174,7 @@ private:
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void findCells2ChangeArmySize(const Country* cnt, std::vector<ProjectStartContainer*>& res);
 
     // The flow model's steps.
     friend struct GameHexMapFlowsPeer;

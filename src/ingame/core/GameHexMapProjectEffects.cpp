@@ -55,7 +55,8 @@ void GameHexMap::applyProjectOutcome(Project* pr, bool success) {
             }
             break;
         case C::PROJ_BUILDING:
-            if (!cl->building) cl->buildBuilding(pr->competionSpecification);
+            // A cell that already holds a building keeps it; its yields are recomputed either way.
+            cl->buildBuilding(pr->competionSpecification);
             if (view != nullptr) view->visualizeCellBuildings(cl);
             if (pr->countryOwner != nullptr)
                 pr->countryOwner->controller.updateStrategyZone(C::PROJ_BUILDING);

@@ -1,6 +1,7 @@
 #include "MyPool.h"
 #include "Numbers.h"
 #include "Routines.h"
+#include "ingame/Army.h"
 #include "ingame/CellBuilding.h"
 #include "ingame/core/GameHexMap.h"
 
@@ -104,6 +105,12 @@ std::vector<ProjectStartContainer*> GameHexMap::getCells4PlayerAction(int player
         case C::PROJ_EXPLOITATION:
             findCells2IncreaseExploitation2Country(cnt, res);
             break;
+        case C::PROJ_ARMY_SUPPLY:
+            findCells2StartArmyBuilding(cnt, res);
+            break;
+        case C::PROJ_ARMY_CHANGESIZE:
+            findCells2ChangeArmySize(cnt, res);
+            break;
         default:
             break;
     }
@@ -130,18 +137,20 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
     for (std::size_t k = 0; k < walk.size(); ++k) {
         GameHexCell* c = walk[k];
         for (GameHexCell* n : c->neighBours) {
-            if (n->ownerProv != nullptr || !seenBy(cnt, n)) continue;
+            if (n->ownerProv != nullptr) continue;
+            if (n->tmpVal != -1 && n->tmpVal <= c->tmpVal) continue;  // no step makes it cheaper
+            if (!seenBy(cnt, n)) continue;
             const double step = isWater(n) || isWater(c) ? cnt->expandPriceOverWater : 0.9999;
             const double val = c->tmpVal + step;
+            // Prices only grow along a path: past 1 no candidate lies ahead, so the walk stops there.
+            if (val > 1) continue;
             if (n->tmpVal == -1) {
                 n->tmpVal = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && isUsableLand(n)) add(res, n);
+                if (val > 0 && isUsableLand(n)) add(res, n);
             } else if (val < n->tmpVal) {
-                const double old = n->tmpVal;
                 n->tmpVal = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && old > 1 && isUsableLand(n)) add(res, n);
             }
         }
     }
@@ -163,6 +172,8 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         GameHexCell* c = walk[k];
         const double val = c->tmpVal + 1;
         for (GameHexCell* n : c->neighBours) {
+            // A cell already as near changes in no branch below.
+            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
             if (seenBy(cnt, n)) {
                 const int land = n->hexLandScape != nullptr ? n->hexLandScape->rux3LandType : 0;
                 const bool scoutable =
@@ -236,11 +247,10 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         if (isWater(c)) continue;
         const double val = c->tmpVal + 1;
         for (GameHexCell* n : c->neighBours) {
+            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
             if (!seenBy(cnt, n) || isWater(n)) continue;
-            if (n->tmpVal == -1 || val < n->tmpVal) {
-                n->tmpVal = val;
-                walk.push_back(n);
-            }
+            n->tmpVal = val;
+            walk.push_back(n);
         }
     }
     for (GameHexCell* c : walk) {
@@ -269,5 +279,13 @@ void GameHexMap::findCells2IncreaseExploitation2Country(const Country* cnt, Cont
         if (other == cnt || other->provsList.empty()) continue;
         GameHexCell* cap = capitalCell(other->provsList[0]);
         if (cap != nullptr && seenBy(cnt, cap)) add(res, cap);
+    }
+}
+
+void GameHexMap::findCells2ChangeArmySize(const Country* cnt, Containers& res) {
+    for (std::size_t k = 0; k < armies.size(); ++k) {
+        const Army* a = armies[k].get();
+        if (!a->isActive || a->ownerCountry != cnt) continue;
+        if (GameHexCell* cl = a->findCurrentLocationCell()) add(res, cl);
     }
 }

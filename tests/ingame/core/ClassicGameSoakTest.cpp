@@ -38,6 +38,10 @@ std::string brokenInvariant(const GameHexMap& m) {
         if (m.cellsVisibilitiesByCountries[c->linearArId].size() != m.countries.size()) return "sight table";
     }
     for (const auto& p : m.provinces) {
+        const CellBuilding* city = p->capitalCity;
+        if (city == nullptr || city->baseCell == nullptr || city->baseCell->building.get() != city) {
+            return p->toString() + " without its city on the map";
+        }
         for (const ResourceVector* v :
              {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings,
               &p->resourcesAfterLastTurnConversion, &p->resourcesAfterTributeReceiving,
@@ -53,6 +57,12 @@ std::string brokenInvariant(const GameHexMap& m) {
     }
     for (const auto& pr : m.projects) {
         if (!finite(pr->requiredResources) || !finite(pr->gatheredResources)) return "project resources";
+    }
+    // Every candidate list of the move was released by whoever received it.
+    if (MyPool::pool != nullptr) {
+        for (const auto& c : MyPool::pool->containers) {
+            if (!c->isInPool) return "a candidate record still held";
+        }
     }
     return "";
 }

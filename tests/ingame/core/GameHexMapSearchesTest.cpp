@@ -196,6 +196,33 @@ TEST(ColonySearch, FarFromOwnCapitalsAmongSeenFreeLand) {
     EXPECT_FALSE(has(found, 23, 4)) << "foreign";
 }
 
+TEST(ArmySearches, FreeOwnCellsAwayFromForeignArmiesAndTheCellsOfOwnArmies) {
+    ProjectsWorld w(20, 8);
+    Country* a = w.country();
+    Country* b = w.country();
+    Province* home = w.province(a, 4, 3);
+    Province* other = w.province(a, 14, 3);
+    ASSERT_NE(w.model->createNewArmy4Player(a->arId, 4, 3), nullptr);  // own army in the city
+    ASSERT_NE(w.model->createNewArmy4Player(b->arId, 6, 3), nullptr);  // foreign army east of the province
+    Army* gone = w.model->createNewArmy4Player(b->arId, 14, 3);
+    gone->isActive = false;  // a beaten army threatens nobody
+    const Cells supply = w.candidates(a, -1, C::PROJ_ARMY_SUPPLY);
+    EXPECT_FALSE(has(supply, 4, 3)) << "an army stands there";
+    EXPECT_FALSE(has(supply, 5, 3)) << "next to the foreign army";
+    EXPECT_TRUE(has(supply, 3, 3));
+    EXPECT_TRUE(has(supply, 14, 3));
+    EXPECT_EQ(supply.size(), home->cellsList.size() - 2 + other->cellsList.size());
+    // With one province only its cells.
+    std::vector<ProjectStartContainer*> one;
+    w.model->findCells2StartArmyBuilding(a, one, other);
+    EXPECT_EQ(one.size(), other->cellsList.size());
+    for (const ProjectStartContainer* c : one) EXPECT_EQ(c->cell->ownerProv, other);
+    GameHexMap::releaseProjectContainers(one);
+    // Army size: where the country's active armies stand.
+    EXPECT_EQ(w.candidates(a, -1, C::PROJ_ARMY_CHANGESIZE), (Cells{{4, 3}}));
+    EXPECT_EQ(w.candidates(b, -1, C::PROJ_ARMY_CHANGESIZE), (Cells{{6, 3}}));
+}
+
 TEST(CandidateSearches, ListsHeldTogetherHoldDistinctRecords) {
     ProjectsWorld w(16, 8);
     Country* cnt = w.country();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using C = Rux3Consts;
@@ -171,6 +173,14 @@ TEST(Seating, AWorldWithoutASeatLeavesAnEmptyGameAndSaysSo) {
     w.model->makeAMove();
     EXPECT_EQ(w.model->currentTurn, 0);
     EXPECT_TRUE(rec.calls.empty());
+
+    // Nor does the war-only mode find anybody to move.
+    GameHexMap::experimentalModeSource = [] { return true; };
+    EXPECT_FALSE(w.model->initGame(2));
+    w.model->makeAMove();
+    GameHexMap::experimentalModeSource = nullptr;
+    EXPECT_TRUE(w.model->countries.empty());
+    EXPECT_TRUE(w.allScratchAtRest());
 }
 
 TEST(Seating, ASmallWorldSeatsFewerCountriesThanAsked) {
@@ -197,6 +207,28 @@ TEST(Seating, ASmallWorldSeatsFewerCountriesThanAsked) {
     for (const auto& row : w.model->cellsMilControlByCountries) EXPECT_EQ(row.size(), countries.size());
     for (int k = 0; k < 5; ++k) w.model->makeAMove();
     EXPECT_EQ(w.model->currentTurn, 5);
+}
+
+TEST(Territory, AColonyOnAFoundersCellTakesOnlyThatCellAndFreeLandAround) {
+    ProjectsWorld w(16, 8);
+    w.shape(9, 3, C::LAND_FRESHLAKE);
+    w.start();
+    Country* founder = w.country();
+    Province* home = w.province(founder, 3, 3);
+    GameHexCell* site = w.cell(8, 3);
+    w.model->attachCell2Province(site, home);
+    w.model->attachCell2Province(w.cell(7, 3), home);  // a founder's cell next to the site
+    site->buildBuilding(C::BLDG_FIELD);
+    founder->foundNewColonyCountryWithCenter(site);
+    ASSERT_EQ(w.model->countries.size(), 2u);
+    Province* colony = w.model->countries[1]->provsList[0];
+    EXPECT_EQ(site->ownerProv, colony);
+    EXPECT_TRUE(site->building->isCity);  // the field made way for the city
+    EXPECT_EQ(w.cell(7, 3)->ownerProv, home);
+    EXPECT_EQ(w.cell(9, 3)->ownerProv, nullptr);  // a lake joins no province
+    // The city, and the free land around it but the founder's cell and the lake.
+    EXPECT_EQ(colony->cellsList.size(), 1 + site->neighBours.size() - 2);
+    EXPECT_EQ(std::find(home->cellsList.begin(), home->cellsList.end(), site), home->cellsList.end());
 }
 
 TEST(Territory, SightFromACoastReachesTheWaterBesideItsLandNeighbours) {
