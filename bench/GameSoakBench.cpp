@@ -72,7 +72,9 @@ BENCHMARK(BM_SoakGame)
     ->ArgNames({"war_only", "side", "countries", "moves"})
     ->Args({0, 40, 11, 2000})
     ->Args({1, 40, 11, 2000})
-    ->Args({0, 200, 99, 2000})
     ->Args({1, 200, 99, 2000})
+    // A classic game this large grows to hundreds of countries whose searches take seconds per
+    // move later on, so it plays its first stretch only.
+    ->Args({0, 200, 99, 300})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
