@@ -20,7 +20,8 @@ using F = InterCellsFlow;
 using Peer = GameHexMapFlowsPeer;
 
 double& control(GameHexMap& m, const GameHexCell* cl, const Country* cnt) {
-    return m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][static_cast<std::size_t>(cnt->arId)];
+    return m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)]
+                                       [static_cast<std::size_t>(cnt->arId)];
 }
 
 int modeFromTo(const GameHexCell* a, const GameHexCell* b) {
@@ -35,7 +36,9 @@ std::vector<GameHexCell*> cellsOf(ModelWorld& w, std::initializer_list<std::pair
 
 // Runs experimental moves while it lives.
 struct ExperimentalMode {
-    ExperimentalMode() { GameHexMap::experimentalModeSource = [] { return true; }; }
+    ExperimentalMode() {
+        GameHexMap::experimentalModeSource = [] { return true; };
+    }
     ~ExperimentalMode() { GameHexMap::experimentalModeSource = nullptr; }
 };
 
@@ -367,7 +370,8 @@ TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
         EXPECT_EQ(modeFromTo(w.cell(x + 1, 2), w.cell(x, 2)), F::FLOW_BLOCK) << x;
         // The three directions behind an eastward step: south-west, west and north-west.
         const GameHexCell* c = w.cell(x, 2);
-        for (int dir : {5, 0, 1}) EXPECT_EQ(modeFromTo(c, c->neighBours[dir]), F::FLOW_BLOCK) << x << " " << dir;
+        for (int dir : {5, 0, 1})
+            EXPECT_EQ(modeFromTo(c, c->neighBours[dir]), F::FLOW_BLOCK) << x << " " << dir;
         for (int dir : {2, 4}) EXPECT_EQ(modeFromTo(c, c->neighBours[dir]), F::FLOW_STD) << x << " " << dir;
     }
     // Beyond the target the row averages as before.
@@ -421,7 +425,7 @@ TEST(WarArrows, ChainsStartFromEveryNeighbourOfTheStartAndStopAtTheBorder) {
     EXPECT_EQ(modeFromTo(s.at(3), s.at(4)), F::FLOW_MOVE);  // from the west neighbour's chain
     EXPECT_EQ(modeFromTo(s.at(4), s.at(5)), F::FLOW_MOVE);
     EXPECT_EQ(modeFromTo(s.at(5), s.at(6)), F::FLOW_MOVE);  // the first step out of a's land
-    EXPECT_EQ(modeFromTo(s.at(6), s.at(7)), F::FLOW_STD);  // b's own edges are not a's to set
+    EXPECT_EQ(modeFromTo(s.at(6), s.at(7)), F::FLOW_STD);   // b's own edges are not a's to set
     EXPECT_EQ(modeFromTo(s.at(2), s.at(3)), F::FLOW_MOVE);
     EXPECT_EQ(modeFromTo(s.at(2), s.at(1)), F::FLOW_BLOCK);
 }
@@ -516,7 +520,8 @@ TEST(LandSharing, CountriesGrowBreadthFirstOverLandOnly) {
     Province* pb = w.bareProvince(b, 6, 0, {});
     Peer::growCountriesCompletely(*w.model);
     // 3 and 5 lie beside the lake; 7 and 8 are b's, 0 and 1 a's; 10 is an island between seas.
-    const std::vector<Province*> owners = {pa, pa, pa, pa, nullptr, pb, pb, pb, pb, nullptr, nullptr, nullptr};
+    const std::vector<Province*> owners = {pa, pa, pa, pa,      nullptr, pb,
+                                           pb, pb, pb, nullptr, nullptr, nullptr};
     for (int x = 0; x < 12; ++x) EXPECT_EQ(w.cell(x, 0)->ownerProv, owners[static_cast<std::size_t>(x)]) << x;
     for (const auto& row : w.model->cellsMilControlByCountries) {
         for (double v : row) EXPECT_EQ(v, 0);
