@@ -1,3 +1,4 @@
+#include "GameInvariants.h"
 #include "PoliticsInvariants.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ Events playLongGame(int side, int numAIs, int moves, int layout, std::int32_t wo
     if (!game.seated) return ev;
     for (int move = 1; move <= moves; ++move) {
         model->makeAMove();
-        const std::string broken = brokenPoliticsInvariant(*model);
+        std::string broken = brokenPoliticsInvariant(*model);
+        if (broken.empty()) broken = invariants::ofTheModel(*model);
+        if (broken.empty()) broken = invariants::ofThePlanners(*model);
         EXPECT_EQ(broken, "") << "after move " << move;
         if (!broken.empty()) break;
         ev.mostArmies = std::max(ev.mostArmies, model->armies.size());
