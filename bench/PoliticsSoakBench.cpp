@@ -1,6 +1,7 @@
 // Long classic games with every country driven by the planner, checked after every move (the
 // per-country cell table values every tenth move).
 // Too long for the sanitizer build; here they run in Release.
+#include "../tests/ingame/core/GameInvariants.h"
 #include "../tests/ingame/core/PoliticsInvariants.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,8 @@ void BM_LongClassicGame(benchmark::State& state) {
         }
         for (int move = 1; move <= kMoves; ++move) {
             model->makeAMove();
-            const std::string broken = brokenPoliticsInvariant(*model, move % 10 == 0);
+            std::string broken = brokenPoliticsInvariant(*model, move % 10 == 0);
+            if (broken.empty()) broken = invariants::ofTheModel(*model);
             if (!broken.empty()) {
                 state.SkipWithError(("after move " + std::to_string(move) + ": " + broken).c_str());
                 return;
