@@ -351,19 +351,26 @@ TEST(WarArrows, FadeByOneOverLengthPlusThreeAndGoWhenSpent) {
     }
 }
 
-TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
-    ModelWorld w(12, 5);
+// One country owning the columns from `from` up to `to` in every row, its city at `city`, with
+// every pair of its cells averaging as the move's first steps leave them.
+Country* oneCountryAveraging(ModelWorld& w, int from, int to, std::pair<int, int> city) {
     w.start();
     Country* a = w.country();
     std::vector<GameHexCell*> all;
-    for (int x = 1; x < 11; ++x) {
-        for (int y = 0; y < 5; ++y) {
-            if (x != 4 || y != 2) all.push_back(w.cell(x, y));
+    for (int x = from; x < to; ++x) {
+        for (int y = 0; y < w.model->dim_j; ++y) {
+            if (x != city.first || y != city.second) all.push_back(w.cell(x, y));
         }
     }
-    w.bareProvince(a, 4, 2, all);
+    w.bareProvince(a, city.first, city.second, all);
+    for (auto& f : w.model->interFlows) f->try2SetUpAveraging();
+    return a;
+}
+
+TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
+    ModelWorld w(12, 5);
+    Country* a = oneCountryAveraging(w, 1, 11, {4, 2});
     GameHexMap& m = *w.model;
-    for (auto& f : m.interFlows) f->try2SetUpAveraging();
     m.createFlowFrom2CellsInCountry(a->arId, w.cell(2, 2), w.cell(8, 2));
     for (int x = 2; x < 8; ++x) {
         EXPECT_EQ(modeFromTo(w.cell(x, 2), w.cell(x + 1, 2)), F::FLOW_MOVE) << x;
@@ -381,16 +388,7 @@ TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
 
 TEST(WarArrows, OnTheFirstRowTheWayBackIsClosedByDirection) {
     ModelWorld w(12, 4);
-    w.start();
-    Country* a = w.country();
-    std::vector<GameHexCell*> all;
-    for (int x = 0; x < 12; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            if (x != 5 || y != 2) all.push_back(w.cell(x, y));
-        }
-    }
-    w.bareProvince(a, 5, 2, all);
-    for (auto& f : w.model->interFlows) f->try2SetUpAveraging();
+    Country* a = oneCountryAveraging(w, 0, 12, {5, 2});
     // Row 0 lists west, east, south-east, south-west: the east step is at position 1.
     GameHexCell* start = w.cell(2, 0);
     w.model->createFlowFrom2CellsInCountry(a->arId, start, w.cell(7, 0));
