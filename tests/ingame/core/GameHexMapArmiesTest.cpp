@@ -386,4 +386,20 @@ TEST(Armies, WeakArmiesLeaveOnceOutOfGatheringOrInAFight) {
     for (const auto& a : w.model->armies) EXPECT_TRUE(a->isActive);
 }
 
+TEST(Armies, ANewGameStartsWithoutThePreviousGamesArmiesAndBattles) {
+    WarWorld w(8, 6);
+    Country* a = w.country();
+    Country* b = w.country();
+    w.bareProvince(a, 1, 1, {});
+    w.bareProvince(b, 6, 4, {});
+    w.army(a, 3, 3, 5, 5, Army::ARMY_PHASE_BATTLE);
+    w.army(b, 4, 3, 5, 5, Army::ARMY_PHASE_BATTLE);
+    w.armyPart();
+    ASSERT_FALSE(w.model->battles.empty());
+    w.start();
+    EXPECT_TRUE(w.model->armies.empty());
+    EXPECT_TRUE(w.model->battles.empty());
+    EXPECT_EQ(w.model->findCountryArmyOnCell(w.cell(3, 3), nullptr), nullptr);
+}
+
 }  // namespace
