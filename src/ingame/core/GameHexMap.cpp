@@ -95,7 +95,7 @@ void GameHexMap::updateSides() {
     cells.resize(dim_i);
 
     const std::size_t n = linearCells.size();
-    cellsVisibilitiesByCountries.assign(n, {});
+    cellsVisibilitiesByCountries.resetCells(n);
     cellsMilControlByCountries.assign(n, {});
     cellsPropagandaByCountries.assign(n, {});
 
@@ -144,7 +144,7 @@ void GameHexMap::clearPrevGameData() {
     projects.clear();
     provinces.clear();
     countries.clear();
-    for (auto& row : cellsVisibilitiesByCountries) row.clear();
+    cellsVisibilitiesByCountries.clearCountries();
     for (auto& row : cellsMilControlByCountries) row.clear();
     for (auto& row : cellsPropagandaByCountries) row.clear();
 }
@@ -360,7 +360,7 @@ Country* GameHexMap::createNewCountry() {
     auto cnt = std::make_unique<Country>();
     cnt->arId = static_cast<int>(countries.size());
     countries.push_back(std::move(cnt));
-    for (auto& row : cellsVisibilitiesByCountries) row.push_back(0);
+    cellsVisibilitiesByCountries.addCountry();
     for (auto& row : cellsPropagandaByCountries) row.push_back(0);
     for (auto& row : cellsMilControlByCountries) row.push_back(0);
     return countries.back().get();
@@ -427,8 +427,8 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
 }
 
 void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
-    auto& row = cellsVisibilitiesByCountries[cl->linearArId];
-    if (con->arId >= 0 && con->arId < static_cast<int>(row.size())) row[con->arId] = 1;
+    if (con->arId >= 0 && con->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()))
+        cellsVisibilitiesByCountries.ofCountry(con->arId)[cl->linearArId] = 1;
 }
 
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {

@@ -9,6 +9,7 @@
 #include "ingame/Project.h"
 #include "ingame/ProjectStartContainer.h"
 #include "ingame/Province.h"
+#include "ingame/core/CellsByCountries.h"
 #include "ingame/core/GeneratedHexMap.h"
 #include "ingame/core/MilitaryFlowCache.h"
 #include "platform/core/EventDispatcher.h"
@@ -149,7 +150,7 @@ public:
     std::vector<GameHexCell*> linearCells;
     std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
-    std::vector<std::vector<int>> cellsVisibilitiesByCountries;
+    CellsByCountries<int> cellsVisibilitiesByCountries;
     std::vector<std::vector<double>> cellsMilControlByCountries;
     std::vector<std::vector<double>> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;

@@ -59,8 +59,8 @@ std::vector<const Province*> provincesOf(const Country* cnt) {
 }  // namespace
 
 bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
-    const auto& row = cellsVisibilitiesByCountries[cl->linearArId];
-    return cnt->arId >= 0 && cnt->arId < static_cast<int>(row.size()) && row[cnt->arId] == 1;
+    return cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()) &&
+           cellsVisibilitiesByCountries.ofCountry(cnt->arId)[cl->linearArId] == 1;
 }
 
 void GameHexMap::clearTempValues(const std::vector<GameHexCell*>& ar) {

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A value per cell and country, read as table[linearArId][country arId]. The values are stored
+// country by country, so one country's walk over the map reads one contiguous strip, and a new
+// country appends one strip instead of growing every cell's list.
+template <typename T>
+class CellsByCountries {
+public:
+    // One cell's values across the countries; valid until the next country is added.
+    template <typename V>
+    class Row {
+    public:
+        class iterator {
+        public:
+            iterator(V* p, std::size_t stride) : p(p), stride(stride) {}
+            V& operator*() const { return *p; }
+            iterator& operator++() {
+                p += stride;
+                return *this;
+            }
+            bool operator==(const iterator& o) const { return p == o.p; }
+            bool operator!=(const iterator& o) const { return p != o.p; }
+
+        private:
+            V* p;
+            std::size_t stride;
+        };
+
+        Row(V* first, std::size_t stride, std::size_t count) : first(first), stride(stride), count(count) {}
+        V& operator[](std::size_t country) const { return first[country * stride]; }
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        iterator begin() const { return {first, stride}; }
+        iterator end() const { return {first + count * stride, stride}; }
+
+    private:
+        V* first;
+        std::size_t stride;
+        std::size_t count;
+    };
+
+    template <typename Table, typename V>
+    class RowIterator {
+    public:
+        RowIterator(Table* t, std::size_t cell) : t(t), cell(cell) {}
+        Row<V> operator*() const { return (*t)[cell]; }
+        RowIterator& operator++() {
+            ++cell;
+            return *this;
+        }
+        bool operator==(const RowIterator& o) const { return cell == o.cell; }
+        bool operator!=(const RowIterator& o) const { return cell != o.cell; }
+
+    private:
+        Table* t;
+        std::size_t cell;
+    };
+
+    // Sizes the table to the grid with no countries.
+    void resetCells(std::size_t cells) {
+        numCells = cells;
+        clearCountries();
+    }
+    void clearCountries() {
+        numCountries = 0;
+        values.clear();
+    }
+    // A new country that has nothing on any cell yet.
+    void addCountry() {
+        values.resize(values.size() + numCells, T{});
+        ++numCountries;
+    }
+
+    // Number of cells.
+    std::size_t size() const { return numCells; }
+    std::size_t countries() const { return numCountries; }
+
+    Row<T> operator[](std::size_t cell) { return {values.data() + cell, numCells, numCountries}; }
+    Row<const T> operator[](std::size_t cell) const { return {values.data() + cell, numCells, numCountries}; }
+
+    // One country's values, indexed by linearArId.
+    T* ofCountry(std::size_t country) { return values.data() + country * numCells; }
+    const T* ofCountry(std::size_t country) const { return values.data() + country * numCells; }
+
+    RowIterator<CellsByCountries, T> begin() { return {this, 0}; }
+    RowIterator<CellsByCountries, T> end() { return {this, numCells}; }
+    RowIterator<const CellsByCountries, const T> begin() const { return {this, 0}; }
+    RowIterator<const CellsByCountries, const T> end() const { return {this, numCells}; }
+
+private:
+    std::size_t numCells = 0;
+    std::size_t numCountries = 0;
+    std::vector<T> values;
+};
