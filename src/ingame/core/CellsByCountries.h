@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -93,5 +94,82 @@ public:
 private:
     std::size_t numCells = 0;
     std::size_t numCountries = 0;
+    std::vector<T> values;
+};
+
+// A value per cell and country, read as table[linearArId][country arId], stored cell by cell: the
+// rules mostly walk one cell's countries. Each cell's row has room for more countries than there
+// are, so a new country usually only counts one more; the room doubles when it runs out.
+template <typename T>
+class CountryRowsByCell {
+public:
+    class Row {
+    public:
+        Row(CountryRowsByCell* t, std::size_t cell) : t(t), cell(cell) {}
+        Row(const Row&) = delete;
+        Row& operator=(const Row&) = delete;
+        Row(Row&&) = default;
+
+        T& operator[](std::size_t country) { return data()[country]; }
+        const T& operator[](std::size_t country) const { return data()[country]; }
+        std::size_t size() const { return t->numCountries; }
+        bool empty() const { return t->numCountries == 0; }
+        T* begin() { return data(); }
+        T* end() { return data() + t->numCountries; }
+        const T* begin() const { return data(); }
+        const T* end() const { return data() + t->numCountries; }
+
+    private:
+        T* data() const { return t->values.data() + cell * t->room; }
+        CountryRowsByCell* t;
+        std::size_t cell;
+    };
+
+    CountryRowsByCell() = default;
+    // The rows point back at their table.
+    CountryRowsByCell(const CountryRowsByCell&) = delete;
+    CountryRowsByCell& operator=(const CountryRowsByCell&) = delete;
+
+    // Sizes the table to the grid with no countries.
+    void resetCells(std::size_t cells) {
+        rows.clear();
+        rows.reserve(cells);
+        for (std::size_t k = 0; k < cells; ++k) rows.emplace_back(this, k);
+        room = 0;
+        values.clear();
+        clearCountries();
+    }
+    void clearCountries() {
+        numCountries = 0;
+        std::fill(values.begin(), values.end(), T{});
+    }
+    // A new country that has nothing on any cell yet; the slots past the last country are kept at zero.
+    void addCountry() {
+        if (numCountries == room) {
+            const std::size_t newRoom = room == 0 ? 16 : room * 2;
+            std::vector<T> grown(rows.size() * newRoom, T{});
+            for (std::size_t c = 0; c < rows.size(); ++c) {
+                std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(c * room), numCountries,
+                            grown.begin() + static_cast<std::ptrdiff_t>(c * newRoom));
+            }
+            values = std::move(grown);
+            room = newRoom;
+        }
+        ++numCountries;
+    }
+
+    // Number of cells.
+    std::size_t size() const { return rows.size(); }
+    Row& operator[](std::size_t cell) { return rows[cell]; }
+    const Row& operator[](std::size_t cell) const { return rows[cell]; }
+    typename std::vector<Row>::iterator begin() { return rows.begin(); }
+    typename std::vector<Row>::iterator end() { return rows.end(); }
+    typename std::vector<Row>::const_iterator begin() const { return rows.begin(); }
+    typename std::vector<Row>::const_iterator end() const { return rows.end(); }
+
+private:
+    std::vector<Row> rows;
+    std::size_t numCountries = 0;
+    std::size_t room = 0;
     std::vector<T> values;
 };

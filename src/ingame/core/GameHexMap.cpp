@@ -96,8 +96,8 @@ void GameHexMap::updateSides() {
 
     const std::size_t n = linearCells.size();
     cellsVisibilitiesByCountries.resetCells(n);
-    cellsMilControlByCountries.assign(n, {});
-    cellsPropagandaByCountries.assign(n, {});
+    cellsMilControlByCountries.resetCells(n);
+    cellsPropagandaByCountries.resetCells(n);
 
     for (int i = 0; i < dim_i; ++i) {
         for (int j = 0; j < dim_j; ++j) {
@@ -145,8 +145,8 @@ void GameHexMap::clearPrevGameData() {
     provinces.clear();
     countries.clear();
     cellsVisibilitiesByCountries.clearCountries();
-    for (auto& row : cellsMilControlByCountries) row.clear();
-    for (auto& row : cellsPropagandaByCountries) row.clear();
+    cellsMilControlByCountries.clearCountries();
+    cellsPropagandaByCountries.clearCountries();
 }
 
 bool GameHexMap::initGame(int numAIs) {
@@ -361,8 +361,8 @@ Country* GameHexMap::createNewCountry() {
     cnt->arId = static_cast<int>(countries.size());
     countries.push_back(std::move(cnt));
     cellsVisibilitiesByCountries.addCountry();
-    for (auto& row : cellsPropagandaByCountries) row.push_back(0);
-    for (auto& row : cellsMilControlByCountries) row.push_back(0);
+    cellsPropagandaByCountries.addCountry();
+    cellsMilControlByCountries.addCountry();
     return countries.back().get();
 }
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -151,8 +152,8 @@ public:
     std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
     CellsByCountries<int> cellsVisibilitiesByCountries;
-    std::vector<std::vector<double>> cellsMilControlByCountries;
-    std::vector<std::vector<double>> cellsPropagandaByCountries;
+    CountryRowsByCell<double> cellsMilControlByCountries;
+    CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;
     std::vector<std::unique_ptr<Province>> provinces;
     std::vector<std::unique_ptr<Project>> projects;
@@ -196,7 +197,7 @@ private:
     void showMilitaryShades(std::vector<int>& shades);
     int findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
                                               double phi0) const;
-    static int leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar);
+    static int leaveBiggestValueDecreasedBy2ndInArray(std::span<double> ar);
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
