@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 // A value per cell and country, read as table[linearArId][country arId]. The values are stored
@@ -16,18 +18,30 @@ public:
     public:
         class iterator {
         public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = std::remove_const_t<V>;
+            using difference_type = std::ptrdiff_t;
+            using pointer = V*;
+            using reference = V&;
+
+            iterator() = default;
             iterator(V* p, std::size_t stride) : p(p), stride(stride) {}
             V& operator*() const { return *p; }
             iterator& operator++() {
                 p += stride;
                 return *this;
             }
+            iterator operator++(int) {
+                iterator was = *this;
+                p += stride;
+                return was;
+            }
             bool operator==(const iterator& o) const { return p == o.p; }
             bool operator!=(const iterator& o) const { return p != o.p; }
 
         private:
-            V* p;
-            std::size_t stride;
+            V* p = nullptr;
+            std::size_t stride = 0;
         };
 
         Row(V* first, std::size_t stride, std::size_t count) : first(first), stride(stride), count(count) {}

@@ -118,6 +118,13 @@ void GameHexMap::updateSides() {
             }
         }
     }
+    neighbourIds.assign(n * 6, -1);
+    for (const GameHexCell* c : linearCells) {
+        for (std::size_t k = 0; k < c->neighBours.size(); ++k) {
+            neighbourIds[static_cast<std::size_t>(c->linearArId) * 6 + k] = c->neighBours[k]->linearArId;
+        }
+    }
+    searchDistances.assign(n, -1);
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {

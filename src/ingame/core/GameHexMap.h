@@ -235,6 +235,13 @@ private:
     void growCountriesCompletely();
 
     GeneratedHexMap* landScapeMap;
+    // Six per cell by linearArId in the order of neighBours, -1 where a row lacks one: the searches
+    // walk large areas, and the cells themselves lie scattered in memory.
+    std::vector<int> neighbourIds;
+    // A search's distances by linearArId; -1 between searches.
+    std::vector<double> searchDistances;
+    std::vector<int> searchWalk;
+    std::vector<int> searchFrontier;
     // Kept until the next resize, so the view never points at a freed cell or edge.
     std::vector<std::unique_ptr<GameHexCell>> retiredCells;
     std::vector<std::unique_ptr<InterCellsFlow>> retiredFlows;
