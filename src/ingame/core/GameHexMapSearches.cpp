@@ -44,14 +44,18 @@ void addWithValue(Containers& res, GameHexCell* cl, double val) {
 
 // Farther from the searched capitals is dearer: 1 + d / 5 for the farthest capital.
 void setDistancePrices(const std::vector<const Province*>& provs, Containers& res, std::size_t from) {
+    // The capitals once, not once per candidate: a search may hand out hundreds of cells.
+    std::vector<const GameHexCell*> capitals;
+    capitals.reserve(provs.size());
+    for (const Province* p : provs) {
+        if (const GameHexCell* cap = capitalCell(p)) capitals.push_back(cap);
+    }
     for (std::size_t k = from; k < res.size(); ++k) {
         const GameHexCell* cl = res[k]->cell;
         int d = 0;
-        for (const Province* p : provs) {
-            if (const GameHexCell* cap = capitalCell(p)) {
-                d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY,
-                                                            cap->coordAffinX, cap->coordAffinY));
-            }
+        for (const GameHexCell* cap : capitals) {
+            d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY, cap->coordAffinX,
+                                                        cap->coordAffinY));
         }
         res[k]->priceCoef = 1 + d / 5.0;
     }
