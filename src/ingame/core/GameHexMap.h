@@ -15,6 +15,7 @@
 #include "platform/core/EventDispatcher.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -151,7 +152,8 @@ public:
     std::vector<GameHexCell*> linearCells;
     std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
-    CellsByCountries<int> cellsVisibilitiesByCountries;
+    // 1 where the country has seen the cell.
+    CellsByCountries<std::uint8_t> cellsVisibilitiesByCountries;
     CountryRowsByCell<double> cellsMilControlByCountries;
     CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;

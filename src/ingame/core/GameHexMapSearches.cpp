@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -171,7 +172,7 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
     const std::size_t first = res.size();
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
-    const int* seen = hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+    const std::uint8_t* seen = hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     std::vector<int>& frontier = searchFrontier;
