@@ -80,11 +80,32 @@ void BM_ExperimentalMoveAfterWarmUp(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " +
                    std::to_string(s.model->countries.size()) + " countries, after " + std::to_string(warmUp) +
-                   " moves, " + std::to_string(owned) + " cells owned, " + std::to_string(player) + " the player's");
+                   " moves, " + std::to_string(owned) + " cells owned, " + std::to_string(player) +
+                   " the player's");
+}
+
+// Double taps on every rival in turn: the conquering zone grows to most of the land, and each
+// tap checks the zone for cells it already holds.
+void BM_DoubleTapEveryRival(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const int numCountries = static_cast<int>(state.range(1));
+    WarSession s(side, numCountries);
+    std::size_t zone = 0;
+    for (auto _ : state) {
+        for (const auto& c : s.model->countries) {
+            if (c->provsList.empty() || c->provsList[0]->capitalCity == nullptr) continue;
+            const GameHexCell* cl = c->provsList[0]->capitalCity->baseCell;
+            s.model->setCountryFrontalAttackingRegionWithCell(0, cl->coordX, cl->coordY);
+        }
+        zone = s.model->countries[0]->controller.warOrders.conqueringZone.cells.size();
+    }
+    state.SetLabel(std::to_string(s.model->countries.size()) + " taps, " + std::to_string(zone) +
+                   " cells in the zone");
 }
 
 }  // namespace
 
+BENCHMARK(BM_DoubleTapEveryRival)->Args({200, 99})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExperimentalMoveAfterWarmUp)
     ->Args({40, 11, 300})
     ->Args({200, 99, 300})

@@ -1,14 +1,11 @@
-// Long classic games with every country driven by the planner, checked after every move.
+// Long classic games with every country driven by the planner, checked after every move (the
+// per-country cell table values every tenth move).
 // Too long for the sanitizer build; here they run in Release.
+#include "../tests/ingame/core/GameInvariants.h"
 #include "../tests/ingame/core/PoliticsInvariants.h"
-#include "MyPool.h"
-#include "ingame/core/GameHexMap.h"
-#include "ingame/core/GeneratedHexMap.h"
-#include "platform/core/Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -20,24 +17,16 @@ void BM_LongClassicGame(benchmark::State& state) {
     std::size_t countries = 0;
     int inactive = 0;
     for (auto _ : state) {
-        platform::Random::seed(99);
-        GeneratedHexMap gen(0, 0);
-        gen.setMapSides(side, side);
-        MyPool pool;
-        auto model = std::make_unique<GameHexMap>(&gen);
-        bool seated = false;
-        for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-            gen.setSeedForTests(31 + attempt);
-            gen.regenerateMap(Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
-            seated = model->initGame(numCountries - 1);
-        }
-        if (!seated) {
+        LongGame game(side, numCountries - 1, Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 31);
+        GameHexMap* model = game.model.get();
+        if (!game.seated) {
             state.SkipWithError("no seat for the player");
             return;
         }
         for (int move = 1; move <= kMoves; ++move) {
             model->makeAMove();
-            const std::string broken = brokenPoliticsInvariant(*model);
+            std::string broken = brokenPoliticsInvariant(*model, move % 10 == 0);
+            if (broken.empty()) broken = invariants::ofTheModel(*model);
             if (!broken.empty()) {
                 state.SkipWithError(("after move " + std::to_string(move) + ": " + broken).c_str());
                 return;
@@ -48,7 +37,8 @@ void BM_LongClassicGame(benchmark::State& state) {
         for (const auto& c : model->countries) inactive += c->isActive ? 0 : 1;
     }
     state.SetLabel(std::to_string(side) + "x" + std::to_string(side) + ", " + std::to_string(kMoves) +
-                   " moves, " + std::to_string(countries) + " countries, " + std::to_string(inactive) + " out");
+                   " moves, " + std::to_string(countries) + " countries, " + std::to_string(inactive) +
+                   " out");
 }
 
 BENCHMARK(BM_LongClassicGame)->Args({40, 11})->Args({100, 40})->Iterations(1)->Unit(benchmark::kSecond);

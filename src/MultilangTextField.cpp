@@ -3,7 +3,7 @@
 #include "AssetsSelector.h"
 #include "ConstLibrary.h"
 #include "Numbers.h"
-#include "platform/sdl/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "TextCase.h"
 
+#include "platform/core/Utf8.h"
+
 #include <cstddef>
 
 namespace textcase {
@@ -16,36 +18,6 @@ char32_t toLower(char32_t c) {
 }
 
 namespace {
-
-// Decodes one code point at s[i]; returns its byte length, 0 when the bytes there are not UTF-8.
-std::size_t decode(std::string_view s, std::size_t i, char32_t& out) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    char32_t c;
-    if (b0 < 0x80) {
-        out = b0;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        c = b0 & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b & 0x3F);
-    }
-    out = c;
-    return len;
-}
 
 void encode(char32_t c, std::string& out) {
     if (c < 0x80) {
@@ -73,7 +45,7 @@ std::string toLower(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t c;
-        const std::size_t len = decode(utf8, i, c);
+        const std::size_t len = platform::decodeUtf8At(utf8, i, c);
         if (len == 0) {
             out += utf8[i++];
             continue;

@@ -44,6 +44,8 @@ target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapReliefTest.cp
 target_sources(game_model_tests PRIVATE ingame/ProjectTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GameHexMapTerritoryTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/ClassicGameSoakTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/core/GameSoakTest.cpp)
+target_sources(game_model_tests PRIVATE ingame/ControllerAITest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/GeneratedHexMapReliefTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/PoliticsSoakTest.cpp)
 target_sources(game_model_tests PRIVATE ingame/core/CellsByCountriesTest.cpp)

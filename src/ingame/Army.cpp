@@ -8,7 +8,8 @@
 #include <cstddef>
 
 GameHexCell* Army::findCurrentLocationCell() const {
-    if (currentCellIdInRoute < 0 || currentCellIdInRoute >= static_cast<int>(movementRoute.size())) return nullptr;
+    if (currentCellIdInRoute < 0 || currentCellIdInRoute >= static_cast<int>(movementRoute.size()))
+        return nullptr;
     return movementRoute[static_cast<std::size_t>(currentCellIdInRoute)];
 }
 
@@ -40,23 +41,23 @@ void Army::step() {
     // One branch per move, by the phase at the start: an army that arrives this move
     // takes the supply rule once.
     switch (existansePhase) {
-    case ARMY_PHASE_PREPARATION:
-        currentStrength += supplyMilPowerReceived;
-        if (currentStrength >= projectStrength) {
-            currentStrength = projectStrength;
-            existansePhase = ARMY_PHASE_MOVEMENT;
-        }
-        break;
-    case ARMY_PHASE_MOVEMENT:
-        walkRoute();
-        if (associatedProject != nullptr) associatedProject->attachedCell = findCurrentLocationCell();
-        applySupply(upkeep, refill);
-        break;
-    case ARMY_PHASE_BATTLE:
-        applySupply(upkeep, refill);
-        break;
-    default:
-        break;
+        case ARMY_PHASE_PREPARATION:
+            currentStrength += supplyMilPowerReceived;
+            if (currentStrength >= projectStrength) {
+                currentStrength = projectStrength;
+                existansePhase = ARMY_PHASE_MOVEMENT;
+            }
+            break;
+        case ARMY_PHASE_MOVEMENT:
+            walkRoute();
+            if (associatedProject != nullptr) associatedProject->attachedCell = findCurrentLocationCell();
+            applySupply(upkeep, refill);
+            break;
+        case ARMY_PHASE_BATTLE:
+            applySupply(upkeep, refill);
+            break;
+        default:
+            break;
     }
     if (currentStrength < 0) currentStrength = 0;
 }

@@ -23,7 +23,8 @@ double* milControl(GameHexMap& model, const Country* cnt, const GameHexCell* cl)
 }  // namespace
 
 bool Battle::containsArmy(const Army* arm) const {
-    return std::find(participatingArmies.begin(), participatingArmies.end(), arm) != participatingArmies.end();
+    return std::find(participatingArmies.begin(), participatingArmies.end(), arm) !=
+           participatingArmies.end();
 }
 
 void Battle::includeBattle(const Battle& battle) {

@@ -209,8 +209,8 @@ void Controller::acualizeOuterPolicyFromZone() {
             found = true;
         }
         if (found) continue;
-        Project* pr = m->startProject(plan.cell->coordX, plan.cell->coordY, C::PROJ_PROPAGANDA, plan.workSpecification,
-                                      controlledCountry->arId, -1, 1);
+        Project* pr = m->startProject(plan.cell->coordX, plan.cell->coordY, C::PROJ_PROPAGANDA,
+                                      plan.workSpecification, controlledCountry->arId, -1, 1);
         if (pr == nullptr) continue;  // a city outside every province takes no propaganda
         running.push_back(pr);
         linked.push_back(true);
@@ -220,8 +220,8 @@ void Controller::acualizeOuterPolicyFromZone() {
     }
 }
 
-ProjectStartContainer* Controller::findContainerFromListInInterestZone(const std::vector<ProjectStartContainer*>& vec,
-                                                                       const ZoneOfInterest& zone) {
+ProjectStartContainer* Controller::findContainerFromListInInterestZone(
+    const std::vector<ProjectStartContainer*>& vec, const ZoneOfInterest& zone) {
     ProjectStartContainer* best = nullptr;
     int bestDist = 0;
     int equals = 0;
@@ -266,8 +266,10 @@ void Controller::startPlannedColony() {
     if (cnt->hasProject(C::PROJ_CITYBUILD)) return;
     const auto& plans = outerPolicyZoneOfInterest.cells;
     for (std::size_t k = plans.size(); k-- > 0;) {
-        if (plans[k].workSpecification != C::PROJ_OUTER_POLICY_SPEC_BUILDCITY || plans[k].cell == nullptr) continue;
-        m->startProject(plans[k].cell->coordX, plans[k].cell->coordY, C::PROJ_CITYBUILD, -1, cnt->arId, -1, 1);
+        if (plans[k].workSpecification != C::PROJ_OUTER_POLICY_SPEC_BUILDCITY || plans[k].cell == nullptr)
+            continue;
+        m->startProject(plans[k].cell->coordX, plans[k].cell->coordY, C::PROJ_CITYBUILD, -1, cnt->arId, -1,
+                        1);
         return;
     }
 }
@@ -292,8 +294,8 @@ void Controller::startPlannedBuildings() {
             if (plan == nullptr && !prov->hasProject(C::PROJ_BUILDING_IN_CITY)) startRandomCityBuilding(prov);
         }
         if (plan == nullptr) continue;
-        m->startProject(plan->cell->coordX, plan->cell->coordY, C::PROJ_BUILDING, plan->workSpecification, cnt->arId,
-                        prov->arId, 1);
+        m->startProject(plan->cell->coordX, plan->cell->coordY, C::PROJ_BUILDING, plan->workSpecification,
+                        cnt->arId, prov->arId, 1);
     }
 }
 
@@ -309,9 +311,10 @@ void Controller::startExpansion() {
             const Province* prov = cnt->provsList[k];
             if (prov->hasProject(C::PROJ_EXPANSION)) continue;
             const auto mine = m->getCells4PlayerAction(cnt->arId, prov->arId, C::PROJ_EXPANSION);
-            if (const ProjectStartContainer* best = findContainerFromListInInterestZone(mine, expansionZoneOfInterest)) {
-                m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPANSION, -1, cnt->arId, prov->arId,
-                                best->priceCoef);
+            if (const ProjectStartContainer* best =
+                    findContainerFromListInInterestZone(mine, expansionZoneOfInterest)) {
+                m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPANSION, -1, cnt->arId,
+                                prov->arId, best->priceCoef);
             }
             GameHexMap::releaseProjectContainers(mine);
         }
@@ -328,9 +331,11 @@ void Controller::startExploration() {
     if (!all.empty()) {
         if (!isHuman && explZoneOfInterest.cells.empty()) {
             const int k = numbers::truncToInt(platform::Random::next() * static_cast<double>(all.size()));
-            createZoneOfInterestAroundCell(all[static_cast<std::size_t>(k) < all.size() ? k : all.size() - 1]->cell);
+            createZoneOfInterestAroundCell(
+                all[static_cast<std::size_t>(k) < all.size() ? k : all.size() - 1]->cell);
         }
-        if (const ProjectStartContainer* best = findContainerFromListInInterestZone(all, explZoneOfInterest)) {
+        if (const ProjectStartContainer* best =
+                findContainerFromListInInterestZone(all, explZoneOfInterest)) {
             m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPLORATION, -1, cnt->arId, -1,
                             best->priceCoef);
         }

@@ -39,8 +39,8 @@ public:
     void planNextWar();
 
     // The candidate nearest to the zone; equally near ones are chosen uniformly.
-    static ProjectStartContainer* findContainerFromListInInterestZone(const std::vector<ProjectStartContainer*>& vec,
-                                                                      const ZoneOfInterest& zone);
+    static ProjectStartContainer* findContainerFromListInInterestZone(
+        const std::vector<ProjectStartContainer*>& vec, const ZoneOfInterest& zone);
 
     bool isHuman = false;
     ZoneOfInterest explZoneOfInterest;

@@ -26,7 +26,7 @@ int randomBelow(std::size_t n) {
 
 constexpr std::array<int, 6> landBuildingsToTry{C::BLDG_OBELISK, C::BLDG_MINE,  C::BLDG_CASTLE,
                                                 C::BLDG_HUNTER,  C::BLDG_FIELD, C::BLDG_FISHERMEN};
-constexpr std::array<int, 6> cityBuildingsToTry{C::BUILD_GRANARY, C::BUILD_FORGE,       C::BUILD_HOUSING,
+constexpr std::array<int, 6> cityBuildingsToTry{C::BUILD_GRANARY, C::BUILD_FORGE,        C::BUILD_HOUSING,
                                                 C::BUILD_TEMPLE,  C::BUILD_DIPLOACADEMY, C::BUILD_BARRACKS};
 
 }  // namespace
@@ -49,7 +49,8 @@ void Controller::generateNewBuildingStrategyForProv(const Province* prov) {
     if (m == nullptr || !isOptimal2MakeNewBuilding(prov)) return;
     for (int attempt = 0; attempt < 10; ++attempt) {
         const int type = landBuildingsToTry[static_cast<std::size_t>(randomBelow(landBuildingsToTry.size()))];
-        ProjectStartContainer* c = m->getRandomCell4Project(controlledCountry->arId, prov->arId, C::PROJ_BUILDING, type);
+        ProjectStartContainer* c =
+            m->getRandomCell4Project(controlledCountry->arId, prov->arId, C::PROJ_BUILDING, type);
         if (c == nullptr) continue;
         buildingZoneOfInterest.cells.emplace_back(c->cell, type);
         c->back2Pool();
@@ -62,7 +63,8 @@ void Controller::startRandomCityBuilding(const Province* prov) {
     if (m == nullptr || prov->capitalCity == nullptr || prov->capitalCity->baseCell == nullptr) return;
     const int type = cityBuildingsToTry[static_cast<std::size_t>(randomBelow(cityBuildingsToTry.size()))];
     const GameHexCell* cap = prov->capitalCity->baseCell;
-    m->startProject(cap->coordX, cap->coordY, C::PROJ_BUILDING_IN_CITY, type, controlledCountry->arId, prov->arId, -1);
+    m->startProject(cap->coordX, cap->coordY, C::PROJ_BUILDING_IN_CITY, type, controlledCountry->arId,
+                    prov->arId, -1);
 }
 
 void Controller::startColony4SurplusPopulation() {
@@ -93,7 +95,8 @@ void Controller::createZoneOfInterestAroundCell(GameHexCell* cl) {
     explZoneOfInterest.cells.emplace_back(cl);
     for (int dx = -3; dx <= 3; ++dx) {
         for (int dy = -3; dy <= 3; ++dy) {
-            if (GameHexCell* c = m->getCellAt(cl->coordX + dx, cl->coordY + dy)) explZoneOfInterest.cells.emplace_back(c);
+            if (GameHexCell* c = m->getCellAt(cl->coordX + dx, cl->coordY + dy))
+                explZoneOfInterest.cells.emplace_back(c);
         }
     }
 }

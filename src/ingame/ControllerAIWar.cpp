@@ -48,7 +48,8 @@ int Controller::influenceKindFor(const Province* prov) const {
                                                                : C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY;
     }
     if (owner != nullptr && owner->countryStatus == C::STATUS_COLONY) {
-        return owner->countryMetro == cnt ? C::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY : C::PROJ_OUTER_POLICY_SPEC_REBELLION;
+        return owner->countryMetro == cnt ? C::PROJ_OUTER_POLICY_SPEC_JOINCOMPLETELY
+                                          : C::PROJ_OUTER_POLICY_SPEC_REBELLION;
     }
     const bool first = owner != nullptr && !owner->provsList.empty() && owner->provsList[0] == prov;
     return first ? C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY : C::PROJ_OUTER_POLICY_SPEC_REBELLION;

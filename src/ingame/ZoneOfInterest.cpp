@@ -19,8 +19,8 @@ int ZoneOfInterest::getDist2Cell(const GameHexCell* cell) const {
     int best = -1;
     for (const CellPlan& plan : cells) {
         if (plan.cell == nullptr) continue;
-        const int d = Routines::findAffinDistance(cell->coordAffinX, cell->coordAffinY, plan.cell->coordAffinX,
-                                                  plan.cell->coordAffinY);
+        const int d = Routines::findAffinDistance(cell->coordAffinX, cell->coordAffinY,
+                                                  plan.cell->coordAffinX, plan.cell->coordAffinY);
         if (best < 0 || d < best) best = d;
     }
     return best;

@@ -38,11 +38,14 @@ TEST(Army, UpkeepAndRefillFollowWhoOwnsTheCell) {
         Country* other = w.country();
         w.bareProvince(own, 1, 1, {});
         w.bareProvince(other, 6, 1, {w.cell(5, 3)});
-        GameHexCell* at = c.ground == Ground::Own ? w.cell(1, 1) : c.ground == Ground::Foreign ? w.cell(5, 3) : w.cell(3, 4);
+        GameHexCell* at = c.ground == Ground::Own       ? w.cell(1, 1)
+                          : c.ground == Ground::Foreign ? w.cell(5, 3)
+                                                        : w.cell(3, 4);
         Army* a = w.army(own, at->coordX, at->coordY, 10, 9, kStand);
         a->appySupplyMilPower(c.supply);
         a->step();
-        EXPECT_NEAR(a->currentStrength, c.expectedStrength, 1e-12) << static_cast<int>(c.ground) << " " << c.supply;
+        EXPECT_NEAR(a->currentStrength, c.expectedStrength, 1e-12)
+            << static_cast<int>(c.ground) << " " << c.supply;
         EXPECT_NEAR(a->associatedProject->requiredResources[C::PARAM_MILPOWER], c.expectedRequirement, 1e-12);
         EXPECT_EQ(a->existansePhase, kStand);
     }

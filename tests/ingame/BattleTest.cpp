@@ -58,10 +58,10 @@ TEST(Battle, ControlOnTheBattlefieldCountsForTheSideOfTheCellsOwner) {
     w.bareProvince(third, 7, 3, {});
     Army* x = w.army(w.a, 5, 3, 10, 10, kStand);
     Army* y = w.army(w.b, 6, 3, 10, 10, kStand);
-    w.control(w.a, w.cell(4, 3)) = 5;      // side A's land: counts for A
-    w.control(third, w.cell(7, 3)) = 10;   // a third country's land: counts for B
-    w.control(w.b, w.cell(4, 3)) = 100;    // not the owner's control: counts for nobody
-    w.control(w.a, w.cell(2, 3)) = 100;    // off the battlefield
+    w.control(w.a, w.cell(4, 3)) = 5;     // side A's land: counts for A
+    w.control(third, w.cell(7, 3)) = 10;  // a third country's land: counts for B
+    w.control(w.b, w.cell(4, 3)) = 100;   // not the owner's control: counts for nobody
+    w.control(w.a, w.cell(2, 3)) = 100;   // off the battlefield
     Battle bt;
     bt.participatingArmies = {x, y};
     bt.evaluateBattle();

@@ -32,13 +32,15 @@ struct PlannerWorld : ProjectsWorld {
     std::vector<const Project*> active(int kind) const {
         std::vector<const Project*> res;
         for (const auto& p : model->projects) {
-            if (p->isActive && p->completionActionId == kind && p->countryOwner == cnt) res.push_back(p.get());
+            if (p->isActive && p->completionActionId == kind && p->countryOwner == cnt)
+                res.push_back(p.get());
         }
         return res;
     }
     std::vector<std::pair<int, int>> plans(int kind) {
         std::vector<std::pair<int, int>> res;
-        for (const CellPlan& p : *ctl->getStrategyCells4ProjectTab(kind)) res.emplace_back(p.cell->coordX, p.cell->coordY);
+        for (const CellPlan& p : *ctl->getStrategyCells4ProjectTab(kind))
+            res.emplace_back(p.cell->coordX, p.cell->coordY);
         return res;
     }
 };
@@ -85,9 +87,9 @@ TEST(PlannerChecks, EachZoneRefusesTheCellsItCannotUse) {
     PlannerWorld w;
     Country* other = w.country();
     Province* op = w.province(other, 9, 3);
-    w.see(w.cnt, w.cell(7, 6));                 // seen, unowned
-    w.see(w.cnt, w.cell(9, 3));                 // seen, another's
-    w.shape(6, 6, C::LAND_DESERT);              // a field cannot stand on desert
+    w.see(w.cnt, w.cell(7, 6));     // seen, unowned
+    w.see(w.cnt, w.cell(9, 3));     // seen, another's
+    w.shape(6, 6, C::LAND_DESERT);  // a field cannot stand on desert
     w.cell(6, 6)->initPropertiesFromGenerated(&w.rec(6, 6));
     w.model->attachCell2Province(w.cell(6, 6), w.prov);
     struct Case {
@@ -134,7 +136,8 @@ TEST(PlannerChecks, TheListHandedToTheViewIsTheLiveZone) {
     w.ctl->addedCell2Strategy({0, 7}, C::PROJ_EXPLORATION);
     EXPECT_EQ(list->size(), 1u);
     EXPECT_EQ(w.ctl->getStrategyCells4ProjectTab(C::PROJ_EXPANSION), &w.ctl->expansionZoneOfInterest.cells);
-    EXPECT_EQ(w.ctl->getStrategyCells4ProjectTab(C::PROJ_PROPAGANDA), &w.ctl->outerPolicyZoneOfInterest.cells);
+    EXPECT_EQ(w.ctl->getStrategyCells4ProjectTab(C::PROJ_PROPAGANDA),
+              &w.ctl->outerPolicyZoneOfInterest.cells);
     EXPECT_EQ(w.ctl->getStrategyCells4ProjectTab(C::PROJ_BUILDING), &w.ctl->buildingZoneOfInterest.cells);
 }
 
@@ -155,7 +158,9 @@ TEST(PlannerInfluence, EachInfluencePlanHasExactlyOnePropagandaOfItsKind) {
     const Project* rebellion = running[1];
 
     // Another kind on the same city with replacement: the old project ends, a new one starts.
-    EXPECT_NE(w.ctl->addedCell2Strategy({9, 3}, C::PROJ_PROPAGANDA, C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY, true), 0);
+    EXPECT_NE(
+        w.ctl->addedCell2Strategy({9, 3}, C::PROJ_PROPAGANDA, C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY, true),
+        0);
     EXPECT_FALSE(rebellion->isActive);
     running = w.active(C::PROJ_PROPAGANDA);
     ASSERT_EQ(running.size(), 2u);
@@ -172,7 +177,8 @@ TEST(PlannerInfluence, EachInfluencePlanHasExactlyOnePropagandaOfItsKind) {
     EXPECT_EQ(w.active(C::PROJ_PROPAGANDA).size(), 1u);
 
     // A propaganda that no plan backs is ended at the next synchronisation, one lost is restarted.
-    Project* stray = w.model->startProject(9, 3, C::PROJ_PROPAGANDA, C::PROJ_OUTER_POLICY_SPEC_REBELLION, w.cnt->arId, -1);
+    Project* stray =
+        w.model->startProject(9, 3, C::PROJ_PROPAGANDA, C::PROJ_OUTER_POLICY_SPEC_REBELLION, w.cnt->arId, -1);
     w.model->fixProjectCompletion(const_cast<Project*>(w.active(C::PROJ_PROPAGANDA)[0]), false, true);
     w.ctl->makeMoveDecisions();
     EXPECT_FALSE(stray->isActive);
@@ -189,7 +195,8 @@ TEST(PlannerInfluence, StartingPropagandaReplacesThePlanOnTheCity) {
     w.ctl->addedCell2Strategy({9, 3}, C::PROJ_PROPAGANDA, C::PROJ_OUTER_POLICY_SPEC_REBELLION);
     w.ctl->startPropagandaInCell(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
     EXPECT_EQ(w.plans(C::PROJ_PROPAGANDA), (std::vector<std::pair<int, int>>{{3, 3}, {9, 3}}));
-    EXPECT_EQ(w.ctl->outerPolicyZoneOfInterest.cells[1].workSpecification, C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
+    EXPECT_EQ(w.ctl->outerPolicyZoneOfInterest.cells[1].workSpecification,
+              C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
     w.ctl->startPropagandaInCell(nullptr, 2);
     EXPECT_EQ(w.ctl->outerPolicyZoneOfInterest.cells.size(), 2u);
 }
@@ -202,8 +209,8 @@ TEST(PlannerPruning, EachKindDropsThePlansItCanNoLongerUse) {
     // Expansion: seen and owned, seen water, unseen owned, seen free land.
     w.shape(7, 7, C::LAND_SHORE);
     w.cell(7, 7)->initPropertiesFromGenerated(&w.rec(7, 7));
-    ctl.expansionZoneOfInterest.cells = {CellPlan(w.cell(9, 3)), CellPlan(w.cell(7, 7)), CellPlan(w.cell(10, 3)),
-                                         CellPlan(w.cell(7, 6))};
+    ctl.expansionZoneOfInterest.cells = {CellPlan(w.cell(9, 3)), CellPlan(w.cell(7, 7)),
+                                         CellPlan(w.cell(10, 3)), CellPlan(w.cell(7, 6))};
     for (auto xy : {std::pair{9, 3}, {7, 7}, {7, 6}}) w.see(w.cnt, w.cell(xy.first, xy.second));
     ctl.updateStrategyZone(C::PROJ_EXPANSION);
     EXPECT_EQ(w.plans(C::PROJ_EXPANSION), (std::vector<std::pair<int, int>>{{10, 3}, {7, 6}}));
@@ -254,10 +261,9 @@ TEST(PlannerChoice, TheNearestCandidateAndAUniformPickAmongEquals) {
     platform::Random::seed(11);
     Z zone;
     zone.cells.emplace_back(w.cell(2, 2));
-    std::vector<ProjectStartContainer*> list = {w.pool.getAContainer(w.cell(8, 2), 1, 0, 0),
-                                                w.pool.getAContainer(w.cell(4, 2), 1, 0, 0),
-                                                w.pool.getAContainer(w.cell(0, 2), 1, 0, 0),
-                                                w.pool.getAContainer(w.cell(5, 2), 1, 0, 0)};
+    std::vector<ProjectStartContainer*> list = {
+        w.pool.getAContainer(w.cell(8, 2), 1, 0, 0), w.pool.getAContainer(w.cell(4, 2), 1, 0, 0),
+        w.pool.getAContainer(w.cell(0, 2), 1, 0, 0), w.pool.getAContainer(w.cell(5, 2), 1, 0, 0)};
     std::set<const GameHexCell*> picked;
     int first = 0;
     for (int k = 0; k < 400; ++k) {
@@ -273,7 +279,8 @@ TEST(PlannerChoice, TheNearestCandidateAndAUniformPickAmongEquals) {
     // An empty zone makes every candidate equally near.
     Z empty;
     std::set<const GameHexCell*> any;
-    for (int k = 0; k < 400; ++k) any.insert(Controller::findContainerFromListInInterestZone(list, empty)->cell);
+    for (int k = 0; k < 400; ++k)
+        any.insert(Controller::findContainerFromListInInterestZone(list, empty)->cell);
     EXPECT_EQ(any.size(), 4u);
     EXPECT_EQ(Controller::findContainerFromListInInterestZone({}, zone), nullptr);
     GameHexMap::releaseProjectContainers(list);
@@ -341,7 +348,8 @@ TEST(PlannerMove, ExpansionGoesToTheCandidateNearestThePlans) {
     ASSERT_EQ(expanding.size(), 1u);
     EXPECT_EQ(expanding[0]->provOwner, w.prov);
     int best = 100;
-    for (auto [x, y] : candidates) best = std::min(best, w.ctl->expansionZoneOfInterest.getDist2Cell(w.cell(x, y)));
+    for (auto [x, y] : candidates)
+        best = std::min(best, w.ctl->expansionZoneOfInterest.getDist2Cell(w.cell(x, y)));
     EXPECT_EQ(w.ctl->expansionZoneOfInterest.getDist2Cell(expanding[0]->attachedCell), best);
     EXPECT_TRUE(w.allScratchAtRest());
     for (const auto& c : w.pool.containers) EXPECT_TRUE(c->isInPool);

@@ -62,7 +62,8 @@ void GameHexMap::buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* he
         for (GameHexCell* nb : c->neighBours) {
             if (nb->tmpVal != -1 || !isWalkableLand(nb)) continue;
             const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(nb->linearArId)];
-            if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0) continue;
+            if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0)
+                continue;
             nb->tmpVal = c->tmpVal + 1;
             queue.push_back(nb);
         }
@@ -94,7 +95,8 @@ bool GameHexMap::canPlayerSendArmyOrderFromTo(int cid, int x0, int y0, int x1, i
     const GameHexCell* to = getCellAt(x1, y1);
     if (to == nullptr || !isWalkableLand(to)) return false;
     const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(to->linearArId)];
-    if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0) return false;
+    if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0)
+        return false;
     // Raw columns: a drawn route does not cross the seam between the last and the first column.
     for (const HexOffset& d : neighCoords[static_cast<std::size_t>(y1 % 2)]) {
         if (x0 == x1 + d.x && y0 == y1 + d.y) return true;
@@ -109,7 +111,8 @@ int GameHexMap::getDirectionIdFromCell2Cell(int x0, int y0, int x1, int y1) cons
     // By the offset table, not the neighbour list: rows 0 and dim_j - 1 leave two out.
     const auto& offsets = neighCoords[static_cast<std::size_t>(from->coordY % 2)];
     for (std::size_t k = 0; k < offsets.size(); ++k) {
-        if (getCellAt(from->coordX + offsets[k].x, from->coordY + offsets[k].y) == to) return static_cast<int>(k);
+        if (getCellAt(from->coordX + offsets[k].x, from->coordY + offsets[k].y) == to)
+            return static_cast<int>(k);
     }
     return -1;
 }
@@ -196,7 +199,8 @@ void GameHexMap::removeWeakArmies() {
     for (std::size_t k = armies.size(); k-- > 0;) {
         Army* arm = armies[k].get();
         if (!arm->isActive || arm->currentStrength >= 0.5) continue;
-        if (arm->existansePhase == Army::ARMY_PHASE_PREPARATION && !isArmyInBattleWithOtherArmies(arm)) continue;
+        if (arm->existansePhase == Army::ARMY_PHASE_PREPARATION && !isArmyInBattleWithOtherArmies(arm))
+            continue;
         deactivateArmy(arm);
         retireArmyAt(k);
     }
@@ -226,7 +230,8 @@ void GameHexMap::try2CaptureCellsBelowArmy(Army* arm) {
     std::vector<GameHexCell*> candidates;
     if (here->getOwnerCountry() != conqueror && controlOfOwner(here) <= 0.01) candidates.push_back(here);
     for (GameHexCell* nb : here->neighBours) {
-        if (nb->ownerProv == nullptr || nb->getOwnerCountry() == conqueror || controlOfOwner(nb) > 0.01) continue;
+        if (nb->ownerProv == nullptr || nb->getOwnerCountry() == conqueror || controlOfOwner(nb) > 0.01)
+            continue;
         const CellBuilding* city = nb->ownerProv->capitalCity;
         if (city != nullptr && city->baseCell == nb) continue;
         candidates.push_back(nb);
@@ -245,9 +250,10 @@ void GameHexMap::try2CaptureCellsBelowArmy(Army* arm) {
                 loser->isActive = false;
                 if (loser->arId == 0) {
                     if (auto* ui = InterfaceReceiver::ruxInterface) {
-                        ui->showMessage(ConstLibrary::GetTranslation(
-                            "Вас захватили! В следующей версии вы сможете остаться в игре как лидер восстания. "
-                            "А пока - можете просто понаблюдать"));
+                        ui->showMessage(
+                            ConstLibrary::GetTranslation("Вас захватили! В следующей версии вы сможете "
+                                                         "остаться в игре как лидер восстания. "
+                                                         "А пока - можете просто понаблюдать"));
                     }
                     if (view != nullptr) {
                         view->showVisibility2Country(nullptr);

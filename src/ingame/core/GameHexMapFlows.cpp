@@ -21,7 +21,8 @@ using C = Rux3Consts;
 
 // Land that control can flow into and provinces can take: fresh lakes stay out.
 bool isUsableLand(const GameHexCell* cl) {
-    return cl->hexLandScape != nullptr && cl->hexLandScape->isLand && cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
+    return cl->hexLandScape != nullptr && cl->hexLandScape->isLand &&
+           cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
 }
 
 int distance(const GameHexCell* a, const GameHexCell* b) {
@@ -96,8 +97,8 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
     const std::size_t n = linearCells.size();
     const InterCellsFlow* first = interFlows.empty() ? nullptr : interFlows[0].get();
     const bool sameGrid = fc.cellCount == n && fc.edgeCount == interFlows.size() && fc.firstEdge == first;
-    fc.onlyTouchedNeedReset = trustCopies && sameGrid && fc.validAtTurn == currentTurn &&
-                              fc.validForCountries == countries.size();
+    fc.onlyTouchedNeedReset =
+        trustCopies && sameGrid && fc.validAtTurn == currentTurn && fc.validForCountries == countries.size();
     if (fc.onlyTouchedNeedReset) return;
     if (!sameGrid) {
         fc.cellCount = n;
@@ -123,7 +124,8 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
             for (const GameHexCell* side : {e->cell0, e->cell1}) {
                 const auto i = static_cast<std::size_t>(side->linearArId);
                 for (std::size_t k = 0; k < side->flows.size() && k < 6; ++k) {
-                    if (side->flows[k] == e) fc.edgeDir[i * 6 + k] = static_cast<int>(2 * f + (side == e->cell1 ? 1 : 0));
+                    if (side->flows[k] == e)
+                        fc.edgeDir[i * 6 + k] = static_cast<int>(2 * f + (side == e->cell1 ? 1 : 0));
                 }
             }
         }
@@ -141,9 +143,10 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
         const GameHexCell* cl = linearCells[i];
         const Country* owner = cl->getOwnerCountry();
         const auto& row = cellsMilControlByCountries[i];
-        const int id = owner != nullptr && owner->arId >= 0 && static_cast<std::size_t>(owner->arId) < row.size()
-                           ? owner->arId
-                           : -1;
+        const int id =
+            owner != nullptr && owner->arId >= 0 && static_cast<std::size_t>(owner->arId) < row.size()
+                ? owner->arId
+                : -1;
         fc.usable[i] = isUsableLand(cl) ? 1 : 0;
         fc.owner[i] = id;
         fc.prov[i] = cl->ownerProv;
@@ -162,7 +165,8 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
 void GameHexMap::storeOwnControl() {
     const MilitaryFlowCache& fc = flowCache;
     for (std::size_t i = 0; i < fc.owner.size(); ++i) {
-        if (fc.owner[i] >= 0) cellsMilControlByCountries[i][static_cast<std::size_t>(fc.owner[i])] = fc.ownControl[i];
+        if (fc.owner[i] >= 0)
+            cellsMilControlByCountries[i][static_cast<std::size_t>(fc.owner[i])] = fc.ownControl[i];
     }
 }
 
@@ -172,8 +176,9 @@ void GameHexMap::resetFlowsWithAveraging() {
     MilitaryFlowCache& fc = flowCache;
     const auto reset = [&](std::size_t f) {
         const int o0 = fc.owner[static_cast<std::size_t>(fc.edgeCell0[f])];
-        const int mode = o0 >= 0 && o0 == fc.owner[static_cast<std::size_t>(fc.edgeCell1[f])] ? InterCellsFlow::FLOW_STD
-                                                                                               : InterCellsFlow::FLOW_BLOCK;
+        const int mode = o0 >= 0 && o0 == fc.owner[static_cast<std::size_t>(fc.edgeCell1[f])]
+                             ? InterCellsFlow::FLOW_STD
+                             : InterCellsFlow::FLOW_BLOCK;
         interFlows[f]->flowMode01 = mode;
         interFlows[f]->flowMode10 = mode;
         fc.mode[2 * f] = static_cast<signed char>(mode);
@@ -338,7 +343,8 @@ void GameHexMap::createFlowFrom2CellsInCountry(int cid, GameHexCell* cl0, GameHe
     clearMarks(marked);
 }
 
-int GameHexMap::findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
+int GameHexMap::findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0,
+                                                      const std::vector<GameHexCell*>& nbrs,
                                                       double phi0) const {
     int best = -1;
     double bestDiff = 0;
@@ -435,13 +441,14 @@ void GameHexMap::registerOutflows() {
             // The policy is asked before control crosses into another country's or unowned land.
             const int nbOwner = fc.owner[j];
             if (nbOwner != cid &&
-                !owner->doesCountryPolicyAllowAttack(nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get()
-                                                                  : nullptr)) {
+                !owner->doesCountryPolicyAllowAttack(
+                    nbOwner >= 0 ? countries[static_cast<std::size_t>(nbOwner)].get() : nullptr)) {
                 continue;
             }
             double x = 0;
             if (mode == InterCellsFlow::FLOW_STD) {
-                x = nbOwner == cid ? fc.ownControl[j] : cellsMilControlByCountries[j][static_cast<std::size_t>(cid)];
+                x = nbOwner == cid ? fc.ownControl[j]
+                                   : cellsMilControlByCountries[j][static_cast<std::size_t>(cid)];
                 if (!(x < c)) continue;
             }
             modes[k] = mode;
@@ -469,7 +476,8 @@ void GameHexMap::transferFlows() {
                     fc.ownControl[static_cast<std::size_t>(to)] += amount;
                 } else {
                     // Control that crosses a border stays in the sender's own entry.
-                    cellsMilControlByCountries[static_cast<std::size_t>(to)][static_cast<std::size_t>(cid)] += amount;
+                    cellsMilControlByCountries[static_cast<std::size_t>(to)][static_cast<std::size_t>(cid)] +=
+                        amount;
                     fc.foreign[static_cast<std::size_t>(to)] = 1;
                 }
             }
@@ -512,7 +520,8 @@ void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCe
         if (ownerId >= 0) row[static_cast<std::size_t>(ownerId)] = fc.ownControl[i];
         if (fc.foreign[i] == 0) {
             // Only the owner holds control here: a lone value, left as it is.
-            if (ownerId >= 0 && fc.ownControl[i] > 0) shades.push_back(numbers::truncToInt(10 * fc.ownControl[i]));
+            if (ownerId >= 0 && fc.ownControl[i] > 0)
+                shades.push_back(numbers::truncToInt(10 * fc.ownControl[i]));
             continue;
         }
         GameHexCell* cl = linearCells[i];
@@ -539,7 +548,8 @@ void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCe
                         ui->showMessage(ConstLibrary::GetTranslation("We lost ") + city->cityName + "... :(");
                     }
                     if (ui != nullptr && winner->arId == 0) {
-                        ui->showMessage(ConstLibrary::GetTranslation("We captured ") + city->cityName + "!!! :)");
+                        ui->showMessage(ConstLibrary::GetTranslation("We captured ") + city->cityName +
+                                        "!!! :)");
                     }
                 }
                 changed.push_back(cl);
@@ -579,8 +589,9 @@ void GameHexMap::showMilitaryShades(std::vector<int>& shades) {
     // A cell's shade is its rank among this move's winning rests: 0 for the weakest, 1 for the
     // strongest, so the view's scale never mirrors the mark.
     const std::size_t strongest =
-        shades.empty() ? 0 : static_cast<std::size_t>(std::lower_bound(shades.begin(), shades.end(), shades.back()) -
-                                                      shades.begin());
+        shades.empty() ? 0
+                       : static_cast<std::size_t>(
+                             std::lower_bound(shades.begin(), shades.end(), shades.back()) - shades.begin());
     for (std::size_t i = 0; i < linearCells.size(); ++i) {
         if (fc.owner[i] < 0) continue;
         const int v = numbers::truncToInt(10 * fc.ownControl[i]);
@@ -588,14 +599,16 @@ void GameHexMap::showMilitaryShades(std::vector<int>& shades) {
         if (!shades.empty() && v >= shades.back()) {
             shade = 1;
         } else if (strongest > 0) {
-            const auto pos = static_cast<std::size_t>(std::lower_bound(shades.begin(), shades.end(), v) - shades.begin());
+            const auto pos =
+                static_cast<std::size_t>(std::lower_bound(shades.begin(), shades.end(), v) - shades.begin());
             shade = static_cast<double>(pos) / static_cast<double>(strongest);
         }
         view->showCellMilControl(linearCells[i], shade);
     }
 }
 
-bool GameHexMap::registeredPlayersAttackStrategy(int cid, CellPoint cellStartCoords, CellPoint cellEndCoords) {
+bool GameHexMap::registeredPlayersAttackStrategy(int cid, CellPoint cellStartCoords,
+                                                 CellPoint cellEndCoords) {
     if (cid < 0 || cid >= static_cast<int>(countries.size())) return false;
     GameHexCell* c0 = getCellAt(cellStartCoords.x, cellStartCoords.y);
     GameHexCell* c1 = getCellAt(cellEndCoords.x, cellEndCoords.y);

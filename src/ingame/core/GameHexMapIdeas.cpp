@@ -84,26 +84,26 @@ void GameHexMap::actOnIdea(Province* prov, Idea* idea) {
     const bool isColony = cnt->countryStatus == C::STATUS_COLONY;
     const bool capital = prov->isCapital();
     switch (idea->ideaType) {
-    case C::IDEA_DECLARE_INDEPENDENCE:
-        if (!capital) {
-            createIndependentCountyFromExistingProv(prov);
-        } else if (isColony) {
-            startRevolutionAgainstColonyInCountry(cnt);
-        }
-        break;
-    case C::IDEA_JOIN_COUNTRY_COMPLETELY:
-        if (!isColony || named == nullptr) break;
-        if (!capital) {
-            attachProv2AnotherCountry(prov, named);
-        } else if (named == cnt->countryMetro) {
-            attachCountryAsProvince2Metro(cnt, named);
-        }
-        break;
-    case C::IDEA_BECOME_COLONY:
-        if (capital) attachCountryAsColony2Metro(cnt, named);
-        break;
-    default:
-        break;
+        case C::IDEA_DECLARE_INDEPENDENCE:
+            if (!capital) {
+                createIndependentCountyFromExistingProv(prov);
+            } else if (isColony) {
+                startRevolutionAgainstColonyInCountry(cnt);
+            }
+            break;
+        case C::IDEA_JOIN_COUNTRY_COMPLETELY:
+            if (!isColony || named == nullptr) break;
+            if (!capital) {
+                attachProv2AnotherCountry(prov, named);
+            } else if (named == cnt->countryMetro) {
+                attachCountryAsProvince2Metro(cnt, named);
+            }
+            break;
+        case C::IDEA_BECOME_COLONY:
+            if (capital) attachCountryAsColony2Metro(cnt, named);
+            break;
+        default:
+            break;
     }
 }
 
@@ -118,11 +118,8 @@ void GameHexMap::attachProv2AnotherCountry(Province* prov, Country* newOwner, bo
     prov->ownerCountry = newOwner;
 
     GameHexCell* capital = capitalCellOf(prov);
-    if (capital != nullptr) {
-        startProject(capital->coordX, capital->coordY, C::PROJ_GROWTH, 0, newOwner->arId, prov->arId);
-        startProject(capital->coordX, capital->coordY, C::PROJ_WAR, C::PROJ_WAR_DEFENSE, newOwner->arId,
-                     prov->arId);
-    }
+    // The new owner's growth and military control, as for a new city.
+    if (capital != nullptr) startProvinceProjects(capital, prov);
     updateProjectsPendingResourceInProv(prov);
     updateInfluencingProjectsInProv(prov);
     if (capital != nullptr) planKeepHappyPropaganda(newOwner, capital);
@@ -144,7 +141,8 @@ void GameHexMap::startRevolutionAgainstColonyInCountry(Country* cnt) {
         if (CellBuilding* city = capitalCityOf(cnt)) view->updateViewOfCity(city);
         view->updateBordersAroundCountry(cnt);
     }
-    for (std::size_t p = 0; p < cnt->provsList.size(); ++p) updateInfluencingProjectsInProv(cnt->provsList[p]);
+    for (std::size_t p = 0; p < cnt->provsList.size(); ++p)
+        updateInfluencingProjectsInProv(cnt->provsList[p]);
     if (shouldInformOfEventwithCountry(cnt)) {
         logNews(tr("Страна ") + cnt->getCapitalCityName() + tr(" перестала быть колонией!"));
     }
@@ -204,8 +202,9 @@ void GameHexMap::attachCountryAsProvince2Metro(Country* targetCountry, Country* 
     }
     if (targetCountry->arId == 0) {
         if (auto* ui = InterfaceReceiver::ruxInterface) {
-            ui->showMessage(tr("Вас захватили путём дипломатического влияния. В следующей версии вы сможете "
-                               "остаться в игре как лидер восстания. А пока - можете просто понаблюдать"));
+            ui->showMessage(
+                tr("Вас захватили путём дипломатического влияния. В следующей версии вы сможете "
+                   "остаться в игре как лидер восстания. А пока - можете просто понаблюдать"));
         }
         if (view != nullptr) {
             view->showVisibility2Country(nullptr);
@@ -250,7 +249,8 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
 }
 
 void GameHexMap::planKeepHappyPropaganda(Country* cnt, GameHexCell* cl) {
-    if (cnt != nullptr && cl != nullptr) cnt->controller.startPropagandaInCell(cl, C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
+    if (cnt != nullptr && cl != nullptr)
+        cnt->controller.startPropagandaInCell(cl, C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
 }
 
 void GameHexMap::recheckInfluencePlans(Country* cnt, GameHexCell* cl) {

@@ -24,7 +24,11 @@ void EventDispatcher::dispatchEvent(const Event& event) {
     std::vector<std::pair<ListenerId, std::shared_ptr<Listener>>> targets;
     for (const Entry& e : entries_)
         if (e.type == event.type()) targets.emplace_back(e.id, e.call);
+    if (targets.empty()) return;
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    const std::shared_ptr<bool> alive = alive_;
     for (auto& [id, call] : targets) {
+        if (!*alive) return;
         const bool stillListening =
             std::any_of(entries_.begin(), entries_.end(), [id = id](const Entry& e) { return e.id == id; });
         if (stillListening) (*call)(event);

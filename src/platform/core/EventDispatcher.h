@@ -12,7 +12,8 @@ namespace platform {
 
 // Listeners by event type, called synchronously in the order they were added. A listener may add or
 // remove listeners (itself included) while it is being called: one added during a dispatch is first
-// called by the next dispatch, one removed during a dispatch is not called again by it.
+// called by the next dispatch, one removed during a dispatch is not called again by it. A listener may
+// also destroy the dispatcher; the dispatch then ends there.
 class EventDispatcher {
 public:
     using Listener = std::function<void(const Event&)>;
@@ -21,7 +22,9 @@ public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
-    virtual ~EventDispatcher() = default;
+    virtual ~EventDispatcher() {
+        if (alive_) *alive_ = false;
+    }
 
     ListenerId addEventListener(const std::string& type, Listener listener);
     // Unknown or already removed ids are ignored.
@@ -37,6 +40,9 @@ private:
     };
     std::vector<Entry> entries_;
     ListenerId nextId_ = 1;
+    // Made by the first dispatch and cleared by the destructor, so a dispatch under way sees that its
+    // dispatcher is gone.
+    std::shared_ptr<bool> alive_;
 };
 
 }  // namespace platform

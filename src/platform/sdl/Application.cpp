@@ -80,15 +80,15 @@ void Application::handleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 stage_->touchInput().setWindowSize(event.window.data1, event.window.data2);
             else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                stage_->dispatchEvent(Event(DEACTIVATE));
+                setActive(false);
             else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
-                stage_->dispatchEvent(Event(ACTIVATE));
+                setActive(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            stage_->dispatchEvent(Event(DEACTIVATE));
+            setActive(false);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            stage_->dispatchEvent(Event(ACTIVATE));
+            setActive(true);
             break;
         case SDL_KEYDOWN: {
             if (event.key.repeat != 0) break;
@@ -107,6 +107,13 @@ void Application::handleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// Phones report leaving both as an app event and as a minimised window; the game hears each change once.
+void Application::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    stage_->dispatchEvent(Event(active ? ACTIVATE : DEACTIVATE));
 }
 
 bool Application::runFrame() {

@@ -14,7 +14,8 @@ namespace platform {
 // The window, the renderer, the stage and the main loop. Each loop iteration takes SDL's events
 // (touches, keys, going to the background and back), ticks the timers once, sends the stage's
 // "enterFrame" and the frame's touch event, and draws the stage unless rendering is stopped.
-// On the stage it dispatches KeyboardEvent "keyDown", and "activate" / "deactivate" events.
+// On the stage it dispatches KeyboardEvent "keyDown", and "deactivate" / "activate" once per trip to the
+// background and back.
 class Application {
 public:
     static constexpr const char* ACTIVATE = "activate";
@@ -49,11 +50,14 @@ public:
     void handleEvent(const SDL_Event& event);
 
 private:
+    void setActive(bool active);
+
     bool sdlReady_ = false;
     bool audioInit_ = false;
     bool audioOpen_ = false;
     bool running_ = true;
     bool rendering_ = true;
+    bool active_ = true;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

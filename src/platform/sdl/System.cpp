@@ -34,6 +34,14 @@ std::string System::basePath() {
     return result;
 }
 
+std::string System::prefPath(const std::string& org, const std::string& app) {
+    char* path = SDL_GetPrefPath(org.c_str(), app.c_str());
+    if (path == nullptr) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
 int System::keyCodeOf(SDL_Keycode key) {
     if (key == SDLK_AC_BACK || key == SDLK_ESCAPE) return KeyboardEvent::BACK;
     if (key == SDLK_SPACE) return 32;

@@ -22,6 +22,8 @@ public:
     static bool openUrl(const std::string& url);
     // The folder of the executable, ending in a separator; "" when unknown.
     static std::string basePath();
+    // The app's own writable folder for its local stores (made if missing); "" when unknown.
+    static std::string prefPath(const std::string& org, const std::string& app);
     // The game's key code for an SDL key, or -1 for keys the game has no code for.
     static int keyCodeOf(SDL_Keycode key);
 };

@@ -2,7 +2,7 @@
 
 #include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/Renderer.h"
-#include "platform/sdl/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 

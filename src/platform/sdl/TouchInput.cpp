@@ -24,7 +24,7 @@ TouchInput::Finger* TouchInput::find(Source source, SDL_TouchID device, SDL_Fing
 
 void TouchInput::press(Source source, SDL_TouchID device, SDL_FingerID finger, Point position) {
     if (find(source, device, finger) != nullptr) return;
-    fingers_.push_back({nextId_++, source, device, finger, position, position, nullptr});
+    fingers_.push_back({nextId_++, source, device, finger, position, position, position, nullptr});
 }
 
 void TouchInput::moveTo(Finger* f, Point position) {
@@ -115,19 +115,22 @@ void TouchInput::dispatchFrame() {
     std::vector<Touch> touches;
     touches.reserve(fingers_.size());
     for (Finger& f : fingers_) {
-        TouchPhase phase = TouchPhase::Stationary;
         if (!f.delivered) {
-            // A finger that went down and up within one frame still begins here and ends next frame.
-            phase = TouchPhase::Began;
-            DisplayObject* hit = stage_.hitTest(f.position);
+            // A finger begins where it went down, whatever it did later in that frame; a move or a lift
+            // that followed comes with the next frame.
+            DisplayObject* hit = stage_.hitTest(f.downAt);
             f.target = (hit != nullptr ? hit : &stage_)->weakSelf();
-            f.previous = f.position;
             f.delivered = true;
-        } else if (f.lifted) {
-            phase = TouchPhase::Ended;
-        } else if (f.moved) {
-            phase = TouchPhase::Moved;
+            f.moved = !f.lifted && (f.position.x != f.downAt.x || f.position.y != f.downAt.y);
+            touches.emplace_back(f.id, TouchPhase::Began, f.downAt, f.downAt, f.target);
+            f.previous = f.downAt;
+            continue;
         }
+        TouchPhase phase = TouchPhase::Stationary;
+        if (f.lifted)
+            phase = TouchPhase::Ended;
+        else if (f.moved)
+            phase = TouchPhase::Moved;
         touches.emplace_back(f.id, phase, f.position, f.previous, f.target);
         f.previous = f.position;
         f.moved = false;

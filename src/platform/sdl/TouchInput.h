@@ -36,6 +36,7 @@ private:
         Source source;
         SDL_TouchID device;
         SDL_FingerID finger;
+        Point downAt;
         Point position;
         Point previous;
         std::shared_ptr<DisplayObject* const> target;

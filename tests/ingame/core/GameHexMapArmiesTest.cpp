@@ -157,16 +157,16 @@ TEST(Armies, DrawnRoutesGoToSeenUsableNeighbours) {
     w.seeAll(own);
     w.model->cellsVisibilitiesByCountries[w.cell(2, 4)->linearArId][own->arId] = 0;
     const std::array<DrawnStep, 10> table{{
-        {3, 2, 4, 2, true},   // east
-        {3, 2, 2, 1, true},   // north-west of an even row
-        {3, 3, 3, 2, true},   // north-west of an odd row
-        {3, 3, 4, 2, true},   // north-east of an odd row
-        {3, 2, 5, 2, false},  // two cells away
-        {4, 2, 5, 2, false},  // sea
-        {3, 3, 3, 4, false},  // fresh lake
-        {3, 3, 2, 4, false},  // unseen
-        {3, 2, 3, -1, false}, // no such cell
-        {3, 2, 3, 2, false},  // the same cell
+        {3, 2, 4, 2, true},    // east
+        {3, 2, 2, 1, true},    // north-west of an even row
+        {3, 3, 3, 2, true},    // north-west of an odd row
+        {3, 3, 4, 2, true},    // north-east of an odd row
+        {3, 2, 5, 2, false},   // two cells away
+        {4, 2, 5, 2, false},   // sea
+        {3, 3, 3, 4, false},   // fresh lake
+        {3, 3, 2, 4, false},   // unseen
+        {3, 2, 3, -1, false},  // no such cell
+        {3, 2, 3, 2, false},   // the same cell
     }};
     for (const DrawnStep& s : table) {
         EXPECT_EQ(w.model->canPlayerSendArmyOrderFromTo(own->arId, s.x0, s.y0, s.x1, s.y1), s.allowed)
@@ -183,19 +183,29 @@ struct Direction {
 TEST(Armies, DirectionsAreHexDirectionsAlsoOnTheFirstAndLastRows) {
     WarWorld w(8, 6);
     const std::array<Direction, 14> table{{
-        {3, 2, 2, 2, 0}, {3, 2, 2, 1, 1}, {3, 2, 3, 1, 2}, {3, 2, 4, 2, 3}, {3, 2, 3, 3, 4}, {3, 2, 2, 3, 5},
-        {3, 3, 4, 2, 2}, {3, 3, 4, 4, 4},
+        {3, 2, 2, 2, 0},
+        {3, 2, 2, 1, 1},
+        {3, 2, 3, 1, 2},
+        {3, 2, 4, 2, 3},
+        {3, 2, 3, 3, 4},
+        {3, 2, 2, 3, 5},
+        {3, 3, 4, 2, 2},
+        {3, 3, 4, 4, 4},
         // Row 0 has no north neighbours: east sits at list position 1 but is direction 3.
-        {3, 0, 4, 0, 3}, {3, 0, 3, 1, 4}, {3, 0, 2, 1, 5},
+        {3, 0, 4, 0, 3},
+        {3, 0, 3, 1, 4},
+        {3, 0, 2, 1, 5},
         // Last row (odd): north-east and east.
-        {3, 5, 4, 4, 2}, {3, 5, 4, 5, 3},
+        {3, 5, 4, 4, 2},
+        {3, 5, 4, 5, 3},
         // Across the seam.
         {0, 2, 7, 2, 0},
     }};
     for (const Direction& d : table) {
         EXPECT_EQ(w.model->getDirectionIdFromCell2Cell(d.x0, d.y0, d.x1, d.y1), d.k)
             << d.x0 << "," << d.y0 << " -> " << d.x1 << "," << d.y1;
-        EXPECT_DOUBLE_EQ(w.model->getDirectionFromCell2Cell(d.x0, d.y0, d.x1, d.y1), d.k * std::numbers::pi / 3);
+        EXPECT_DOUBLE_EQ(w.model->getDirectionFromCell2Cell(d.x0, d.y0, d.x1, d.y1),
+                         d.k * std::numbers::pi / 3);
     }
     EXPECT_EQ(w.model->getDirectionIdFromCell2Cell(3, 2, 5, 2), -1);
     EXPECT_DOUBLE_EQ(w.model->getDirectionFromCell2Cell(3, 2, 5, 2), 0);
@@ -260,7 +270,8 @@ struct CaptureWorld : WarWorld {
         own = country();
         rival = country();
         home = bareProvince(own, 1, 2, {});
-        target = bareProvince(rival, 5, 2, {cell(4, 2), cell(6, 2), cell(4, 1), cell(5, 1), cell(4, 3), cell(5, 3)});
+        target = bareProvince(rival, 5, 2,
+                              {cell(4, 2), cell(6, 2), cell(4, 1), cell(5, 1), cell(4, 3), cell(5, 3)});
     }
 };
 
@@ -334,8 +345,9 @@ TEST(Armies, ACountryThatLosesItsLastProvinceToAnArmyIsKnockedOut) {
     ASSERT_EQ(p.model->armies.size(), 1u);
     EXPECT_EQ(p.model->armies[0].get(), enemyArmy);
     ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], ConstLibrary::GetTranslation("Вас захватили! В следующей версии вы сможете остаться в "
-                                                            "игре как лидер восстания. А пока - можете просто понаблюдать"));
+    EXPECT_EQ(rec.messages[0],
+              ConstLibrary::GetTranslation("Вас захватили! В следующей версии вы сможете остаться в "
+                                           "игре как лидер восстания. А пока - можете просто понаблюдать"));
     EXPECT_EQ(rec.count("showVisibility2Country"), 1);
     EXPECT_GE(rec.count("updateHexVisibility"), 1);
     EXPECT_EQ(rec.count("updateArmyView"), 1);
@@ -372,6 +384,22 @@ TEST(Armies, WeakArmiesLeaveOnceOutOfGatheringOrInAFight) {
     EXPECT_TRUE(enemy->isActive);
     EXPECT_EQ(w.model->armies.size(), 2u);
     for (const auto& a : w.model->armies) EXPECT_TRUE(a->isActive);
+}
+
+TEST(Armies, ANewGameStartsWithoutThePreviousGamesArmiesAndBattles) {
+    WarWorld w(8, 6);
+    Country* a = w.country();
+    Country* b = w.country();
+    w.bareProvince(a, 1, 1, {});
+    w.bareProvince(b, 6, 4, {});
+    w.army(a, 3, 3, 5, 5, Army::ARMY_PHASE_BATTLE);
+    w.army(b, 4, 3, 5, 5, Army::ARMY_PHASE_BATTLE);
+    w.armyPart();
+    ASSERT_FALSE(w.model->battles.empty());
+    w.start();
+    EXPECT_TRUE(w.model->armies.empty());
+    EXPECT_TRUE(w.model->battles.empty());
+    EXPECT_EQ(w.model->findCountryArmyOnCell(w.cell(3, 3), nullptr), nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ struct GameHexMapFlowsPeer {
     }
     static double registered(const GameHexMap& m, const GameHexCell* from, const GameHexCell* to) {
         const int k = from->getNeighbourIdOfCell(to);
-        const int dir = m.flowCache.edgeDir[static_cast<std::size_t>(from->linearArId) * 6 + static_cast<std::size_t>(k)];
+        const int dir =
+            m.flowCache.edgeDir[static_cast<std::size_t>(from->linearArId) * 6 + static_cast<std::size_t>(k)];
         return m.flowCache.amount[static_cast<std::size_t>(dir)];
     }
     static void transferFlows(GameHexMap& m) {
@@ -37,9 +38,11 @@ struct GameHexMapFlowsPeer {
         m.beginFlowStep(false);
         m.settleOwnership(shades, changed);
     }
-    static int reduce(std::vector<double>& row) { return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row); }
-    static int nearestInDirection(const GameHexMap& m, const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
-                                  double phi0) {
+    static int reduce(std::vector<double>& row) {
+        return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row);
+    }
+    static int nearestInDirection(const GameHexMap& m, const GameHexCell* cl0,
+                                  const std::vector<GameHexCell*>& nbrs, double phi0) {
         return m.findCellIdWithMinAngDiffComparing2Dir(cl0, nbrs, phi0);
     }
 };

@@ -20,7 +20,8 @@ using F = InterCellsFlow;
 using Peer = GameHexMapFlowsPeer;
 
 double& control(GameHexMap& m, const GameHexCell* cl, const Country* cnt) {
-    return m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)][static_cast<std::size_t>(cnt->arId)];
+    return m.cellsMilControlByCountries[static_cast<std::size_t>(cl->linearArId)]
+                                       [static_cast<std::size_t>(cnt->arId)];
 }
 
 int modeFromTo(const GameHexCell* a, const GameHexCell* b) {
@@ -35,7 +36,9 @@ std::vector<GameHexCell*> cellsOf(ModelWorld& w, std::initializer_list<std::pair
 
 // Runs experimental moves while it lives.
 struct ExperimentalMode {
-    ExperimentalMode() { GameHexMap::experimentalModeSource = [] { return true; }; }
+    ExperimentalMode() {
+        GameHexMap::experimentalModeSource = [] { return true; };
+    }
     ~ExperimentalMode() { GameHexMap::experimentalModeSource = nullptr; }
 };
 
@@ -348,26 +351,34 @@ TEST(WarArrows, FadeByOneOverLengthPlusThreeAndGoWhenSpent) {
     }
 }
 
-TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
-    ModelWorld w(12, 5);
+// One country owning the columns from `from` up to `to` in every row, its city at `city`, with
+// every pair of its cells averaging as the move's first steps leave them.
+Country* oneCountryAveraging(ModelWorld& w, int from, int to, std::pair<int, int> city) {
     w.start();
     Country* a = w.country();
     std::vector<GameHexCell*> all;
-    for (int x = 1; x < 11; ++x) {
-        for (int y = 0; y < 5; ++y) {
-            if (x != 4 || y != 2) all.push_back(w.cell(x, y));
+    for (int x = from; x < to; ++x) {
+        for (int y = 0; y < w.model->dim_j; ++y) {
+            if (x != city.first || y != city.second) all.push_back(w.cell(x, y));
         }
     }
-    w.bareProvince(a, 4, 2, all);
+    w.bareProvince(a, city.first, city.second, all);
+    for (auto& f : w.model->interFlows) f->try2SetUpAveraging();
+    return a;
+}
+
+TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
+    ModelWorld w(12, 5);
+    Country* a = oneCountryAveraging(w, 1, 11, {4, 2});
     GameHexMap& m = *w.model;
-    for (auto& f : m.interFlows) f->try2SetUpAveraging();
     m.createFlowFrom2CellsInCountry(a->arId, w.cell(2, 2), w.cell(8, 2));
     for (int x = 2; x < 8; ++x) {
         EXPECT_EQ(modeFromTo(w.cell(x, 2), w.cell(x + 1, 2)), F::FLOW_MOVE) << x;
         EXPECT_EQ(modeFromTo(w.cell(x + 1, 2), w.cell(x, 2)), F::FLOW_BLOCK) << x;
         // The three directions behind an eastward step: south-west, west and north-west.
         const GameHexCell* c = w.cell(x, 2);
-        for (int dir : {5, 0, 1}) EXPECT_EQ(modeFromTo(c, c->neighBours[dir]), F::FLOW_BLOCK) << x << " " << dir;
+        for (int dir : {5, 0, 1})
+            EXPECT_EQ(modeFromTo(c, c->neighBours[dir]), F::FLOW_BLOCK) << x << " " << dir;
         for (int dir : {2, 4}) EXPECT_EQ(modeFromTo(c, c->neighBours[dir]), F::FLOW_STD) << x << " " << dir;
     }
     // Beyond the target the row averages as before.
@@ -377,16 +388,7 @@ TEST(WarArrows, APushChainRunsTowardTheTargetAndClosesTheWayBack) {
 
 TEST(WarArrows, OnTheFirstRowTheWayBackIsClosedByDirection) {
     ModelWorld w(12, 4);
-    w.start();
-    Country* a = w.country();
-    std::vector<GameHexCell*> all;
-    for (int x = 0; x < 12; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            if (x != 5 || y != 2) all.push_back(w.cell(x, y));
-        }
-    }
-    w.bareProvince(a, 5, 2, all);
-    for (auto& f : w.model->interFlows) f->try2SetUpAveraging();
+    Country* a = oneCountryAveraging(w, 0, 12, {5, 2});
     // Row 0 lists west, east, south-east, south-west: the east step is at position 1.
     GameHexCell* start = w.cell(2, 0);
     w.model->createFlowFrom2CellsInCountry(a->arId, start, w.cell(7, 0));
@@ -421,7 +423,7 @@ TEST(WarArrows, ChainsStartFromEveryNeighbourOfTheStartAndStopAtTheBorder) {
     EXPECT_EQ(modeFromTo(s.at(3), s.at(4)), F::FLOW_MOVE);  // from the west neighbour's chain
     EXPECT_EQ(modeFromTo(s.at(4), s.at(5)), F::FLOW_MOVE);
     EXPECT_EQ(modeFromTo(s.at(5), s.at(6)), F::FLOW_MOVE);  // the first step out of a's land
-    EXPECT_EQ(modeFromTo(s.at(6), s.at(7)), F::FLOW_STD);  // b's own edges are not a's to set
+    EXPECT_EQ(modeFromTo(s.at(6), s.at(7)), F::FLOW_STD);   // b's own edges are not a's to set
     EXPECT_EQ(modeFromTo(s.at(2), s.at(3)), F::FLOW_MOVE);
     EXPECT_EQ(modeFromTo(s.at(2), s.at(1)), F::FLOW_BLOCK);
 }
@@ -516,7 +518,8 @@ TEST(LandSharing, CountriesGrowBreadthFirstOverLandOnly) {
     Province* pb = w.bareProvince(b, 6, 0, {});
     Peer::growCountriesCompletely(*w.model);
     // 3 and 5 lie beside the lake; 7 and 8 are b's, 0 and 1 a's; 10 is an island between seas.
-    const std::vector<Province*> owners = {pa, pa, pa, pa, nullptr, pb, pb, pb, pb, nullptr, nullptr, nullptr};
+    const std::vector<Province*> owners = {pa, pa, pa, pa,      nullptr, pb,
+                                           pb, pb, pb, nullptr, nullptr, nullptr};
     for (int x = 0; x < 12; ++x) EXPECT_EQ(w.cell(x, 0)->ownerProv, owners[static_cast<std::size_t>(x)]) << x;
     for (const auto& row : w.model->cellsMilControlByCountries) {
         for (double v : row) EXPECT_EQ(v, 0);

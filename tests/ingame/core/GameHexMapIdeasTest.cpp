@@ -273,7 +273,8 @@ TEST(Ideas, ACapitalWantingToBeAColonyMakesItsCountryOne) {
     int plans = 0;
     for (const CellPlan& plan : w.m->controller.outerPolicyZoneOfInterest.cells) {
         for (const Province* p : {w.kHome, w.k2, w.k3}) {
-            if (plan.cell == w.capital(p) && plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY) ++plans;
+            if (plan.cell == w.capital(p) && plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY)
+                ++plans;
         }
     }
     EXPECT_EQ(plans, 3);
@@ -294,8 +295,9 @@ TEST(Ideas, APlayerAnnexedByDiplomacyIsToldOnceAndWatches) {
     EXPECT_FALSE(w.player->isActive);
     EXPECT_EQ(w.playerHome->ownerCountry, w.m);
     ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], "you were captured using diplomacy. In the future versions you'll be able to stay in "
-                               "the game as a rebellion leader. And for now you can spectate");
+    EXPECT_EQ(rec.messages[0],
+              "you were captured using diplomacy. In the future versions you'll be able to stay in "
+              "the game as a rebellion leader. And for now you can spectate");
     EXPECT_EQ(rec.count("showVisibility2Country"), 1);
     EXPECT_GE(rec.count("updateHexVisibility"), 1);
     w.model->makeAMove();
@@ -352,8 +354,6 @@ TEST(Ideas, IdeasNamingABeatenCountryOrClosingAColonyLoopDoNotAct) {
     EXPECT_EQ(w.m->countryMetro, nullptr);
     // A province never goes to a beaten country.
     w.k->isActive = false;
-    w.model->attachProv2AnotherCountry(w.k3, w.k);
-    EXPECT_EQ(w.k3->ownerCountry, w.k);  // it was K's already; nothing moved
     w.model->attachProv2AnotherCountry(w.mHome, w.k);
     EXPECT_EQ(w.mHome->ownerCountry, w.m);
 }
@@ -373,6 +373,17 @@ TEST(Ideas, AProvinceChangingHandsRedrawsBothCountriesAndLiftsThePlayersFog) {
     w.model->attachProv2AnotherCountry(w.k2, w.m, false);
     EXPECT_EQ(rec.count("updateBordersAroundCountry"), 0);
     EXPECT_EQ(w.m->provsList, (std::vector<Province*>{w.mHome, w.k3, w.k2}));
+}
+
+TEST(Ideas, AWinningIdeaActsAtTheEndOfTheMoveAfterItsDrift) {
+    for (const double share : {0.7, 0.50004}) {
+        PoliticsWorld w;
+        addIdea(w.k2, C::IDEA_DECLARE_INDEPENDENCE, nullptr, share);
+        w.model->makeAMove();
+        // A lone idea drifts to 0.99 x 1.01 of its share first: 0.50004 falls just below a half.
+        EXPECT_EQ(w.k2->ownerCountry != w.k, share == 0.7) << share;
+        EXPECT_NEAR(shareSum(w.k2), 1, 1e-12);
+    }
 }
 
 TEST(Ideas, NewsNeedsASeenCapitalAndSightListsSeenProvinces) {

@@ -1,12 +1,8 @@
-#include "MyPool.h"
+#include "GameInvariants.h"
 #include "PoliticsInvariants.h"
-#include "ingame/core/GameHexMap.h"
-#include "ingame/core/GeneratedHexMap.h"
-#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -23,22 +19,15 @@ struct Events {
 
 Events playLongGame(int side, int numAIs, int moves, int layout, std::int32_t worldSeed) {
     Events ev;
-    platform::Random::seed(static_cast<std::uint64_t>(worldSeed));
-    GeneratedHexMap gen(0, 0);
-    gen.setMapSides(side, side);
-    MyPool pool;
-    auto model = std::make_unique<GameHexMap>(&gen);
-    bool seated = false;
-    for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-        gen.setSeedForTests(worldSeed + attempt);
-        gen.regenerateMap(layout, 0.5);
-        seated = model->initGame(numAIs);
-    }
-    EXPECT_TRUE(seated);
-    if (!seated) return ev;
+    LongGame game(side, numAIs, layout, worldSeed);
+    GameHexMap* model = game.model.get();
+    EXPECT_TRUE(game.seated);
+    if (!game.seated) return ev;
     for (int move = 1; move <= moves; ++move) {
         model->makeAMove();
-        const std::string broken = brokenPoliticsInvariant(*model);
+        std::string broken = brokenPoliticsInvariant(*model);
+        if (broken.empty()) broken = invariants::ofTheModel(*model);
+        if (broken.empty()) broken = invariants::ofThePlanners(*model);
         EXPECT_EQ(broken, "") << "after move " << move;
         if (!broken.empty()) break;
         ev.mostArmies = std::max(ev.mostArmies, model->armies.size());
@@ -51,10 +40,9 @@ Events playLongGame(int side, int numAIs, int moves, int layout, std::int32_t wo
     return ev;
 }
 
-// Two thousand moves take too long under the sanitizers; the Release soak benchmark plays them,
-// also on a 100 map with forty countries.
-TEST(PoliticsSoak, ElevenCountriesOnAFortyMapPlayAThousandMoves) {
-    const Events ev = playLongGame(40, 10, 1000, C::GENPARAM_LANDMASS_MANYCONTINENTS, 2024);
+// The Release soak benchmark also plays a 100 map with forty countries, too long for the sanitizers.
+TEST(PoliticsSoak, ElevenCountriesOnAFortyMapPlayTwoThousandMoves) {
+    const Events ev = playLongGame(40, 10, 2000, C::GENPARAM_LANDMASS_MANYCONTINENTS, 2024);
     RecordProperty("most_armies", static_cast<int>(ev.mostArmies));
     RecordProperty("countries", static_cast<int>(ev.mostCountries));
     RecordProperty("most_colonies", ev.mostColonies);

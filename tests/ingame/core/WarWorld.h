@@ -10,7 +10,9 @@ struct GameHexMapArmyPeer {
     static void loadBattlingArmies2Array(GameHexMap& m, Army* a, std::vector<Army*>& ar) {
         m.loadBattlingArmies2Array(a, ar);
     }
-    static bool inBattleWithOthers(const GameHexMap& m, const Army* a) { return m.isArmyInBattleWithOtherArmies(a); }
+    static bool inBattleWithOthers(const GameHexMap& m, const Army* a) {
+        return m.isArmyInBattleWithOtherArmies(a);
+    }
     static void try2Capture(GameHexMap& m, Army* a) { m.try2CaptureCellsBelowArmy(a); }
     static Province* closestProv(const GameHexMap& m, const Country* c, const GameHexCell* cl) {
         return m.findCountryProvClosest2Cell(c, cl);

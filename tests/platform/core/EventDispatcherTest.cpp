@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ TEST(EventDispatcher, ListenersMayChangeTheListWhileBeingCalled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     d.dispatchEvent(Event("t"));
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(EventDispatcher, AListenerMayDestroyTheDispatcher) {
+    auto d = std::make_unique<EventDispatcher>();
+    std::vector<std::string> calls;
+    d->addEventListener("t", [&](const Event&) {
+        calls.push_back("first");
+        d.reset();  // e.g. an effect dropped by its own "complete"
+    });
+    d->addEventListener("t", [&](const Event&) { calls.push_back("second"); });
+    d->dispatchEvent(Event("t"));
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
 TEST(EventDispatcher, RemovingAnUnknownIdIsHarmless) {

@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(app.ready()) << app.error();
         ASSERT_TRUE(app.open("test", 800, 600)) << app.error();
+        // The queue outlives an application: drop what an earlier test left in it (a queued quit).
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         app.stage().addEventListener(KeyboardEvent::KEY_DOWN, [this](const platform::Event& e) {
             const auto& key = static_cast<const KeyboardEvent&>(e);
             keys.push_back(key.keyCode());
@@ -64,12 +66,20 @@ TEST_F(ApplicationTest, GoingToTheBackgroundAndBackIsAnnounced) {
     for (const char* type : {Application::ACTIVATE, Application::DEACTIVATE})
         app.stage().addEventListener(type,
                                      [&seen, type](const platform::Event&) { seen.emplace_back(type); });
-    SDL_Event e{};
-    e.type = SDL_APP_WILLENTERBACKGROUND;
-    app.handleEvent(e);
-    e.type = SDL_APP_DIDENTERFOREGROUND;
-    app.handleEvent(e);
-    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+    auto send = [&](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        app.handleEvent(e);
+    };
+    // A phone reports going away both as an app event and as its window being minimised: the game
+    // hears it once, and once again when it comes back.
+    send(SDL_APP_WILLENTERBACKGROUND);
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    send(SDL_APP_DIDENTERFOREGROUND);
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "deactivate"}));
 }
 
 TEST_F(ApplicationTest, EachIterationTicksTimersOnceAndSendsFramesAndTouches) {

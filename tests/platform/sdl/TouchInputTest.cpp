@@ -135,6 +135,33 @@ TEST_F(TouchInputTest, ATapWithinOneFrameStillBeginsBeforeItEnds) {
     EXPECT_EQ(frames[1][0].id, frames[0][0].id);
 }
 
+TEST_F(TouchInputTest, AFingerThatMovesInItsFirstFrameBeginsWhereItWentDown) {
+    finger(SDL_FINGERDOWN, 4, 0.15f, 0.25f);  // (120, 150): on the button
+    finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f);  // off it before the frame ends
+    endFrame();
+    endFrame();
+    finger(SDL_FINGERDOWN, 5, 0.15f, 0.25f);  // down, away and up within one frame
+    finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 5, 0.6f, 0.5f);
+    endFrame();
+    endFrame();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[0][0].phase, TouchPhase::Began);
+    EXPECT_NEAR(frames[0][0].x, 120, 1e-3);
+    EXPECT_NEAR(frames[0][0].y, 150, 1e-3);
+    EXPECT_EQ(frames[0][0].target, &button);
+    EXPECT_EQ(frames[1][0].phase, TouchPhase::Moved);
+    EXPECT_NEAR(frames[1][0].x, 400, 1e-3);
+    EXPECT_EQ(frames[1][0].target, &button);
+    const Seen& began = frames[2].back();
+    EXPECT_EQ(began.phase, TouchPhase::Began);
+    EXPECT_NEAR(began.x, 120, 1e-3);
+    EXPECT_EQ(began.target, &button);
+    const Seen& ended = frames[3].back();
+    EXPECT_EQ(ended.phase, TouchPhase::Ended);
+    EXPECT_NEAR(ended.x, 480, 1e-3);
+}
+
 TEST_F(TouchInputTest, MouseIsOneFingerAndSyntheticTwinsAreDropped) {
     mouseButton(SDL_MOUSEBUTTONDOWN, 60, 60);                   // (120, 120) in stage units
     finger(SDL_FINGERDOWN, 0, 0.15f, 0.2f, SDL_MOUSE_TOUCHID);  // SDL's finger copy of the mouse
