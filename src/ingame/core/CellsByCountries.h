@@ -128,13 +128,14 @@ public:
         const T& operator[](std::size_t country) const { return data()[country]; }
         std::size_t size() const { return t->numCountries; }
         bool empty() const { return t->numCountries == 0; }
+        T* data() { return t->values.data() + cell * t->room; }
+        const T* data() const { return t->values.data() + cell * t->room; }
         T* begin() { return data(); }
         T* end() { return data() + t->numCountries; }
         const T* begin() const { return data(); }
         const T* end() const { return data() + t->numCountries; }
 
     private:
-        T* data() const { return t->values.data() + cell * t->room; }
         CountryRowsByCell* t;
         std::size_t cell;
     };
