@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -113,7 +114,7 @@ private:
 
 // A value per cell and country, read as table[linearArId][country arId], stored cell by cell: the
 // rules mostly walk one cell's countries. Each cell's row has room for more countries than there
-// are, so a new country usually only counts one more; the room doubles when it runs out.
+// are, so a new country usually only counts one more; the room grows by half when it runs out.
 template <typename T>
 class CountryRowsByCell {
 public:
@@ -128,8 +129,8 @@ public:
         const T& operator[](std::size_t country) const { return data()[country]; }
         std::size_t size() const { return t->numCountries; }
         bool empty() const { return t->numCountries == 0; }
-        T* data() { return t->values.data() + cell * t->room; }
-        const T* data() const { return t->values.data() + cell * t->room; }
+        T* data() { return t->values.get() + cell * t->room; }
+        const T* data() const { return t->values.get() + cell * t->room; }
         T* begin() { return data(); }
         T* end() { return data() + t->numCountries; }
         const T* begin() const { return data(); }
@@ -151,21 +152,24 @@ public:
         rows.reserve(cells);
         for (std::size_t k = 0; k < cells; ++k) rows.emplace_back(this, k);
         room = 0;
-        values.clear();
+        values.reset();
         clearCountries();
     }
     void clearCountries() {
         numCountries = 0;
-        std::fill(values.begin(), values.end(), T{});
+        std::fill_n(values.get(), rows.size() * room, T{});
     }
     // A new country that has nothing on any cell yet; the slots past the last country are kept at zero.
     void addCountry() {
         if (numCountries == room) {
-            const std::size_t newRoom = room == 0 ? 16 : room * 2;
-            std::vector<T> grown(rows.size() * newRoom, T{});
+            const std::size_t newRoom = room == 0 ? 16 : room + room / 2;
+            // Every slot is written once: the rows' values, then zeros. Filling the whole block
+            // first would touch the largest table twice, in the middle of a move.
+            std::unique_ptr<T[]> grown(new T[rows.size() * newRoom]);
             for (std::size_t c = 0; c < rows.size(); ++c) {
-                std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(c * room), numCountries,
-                            grown.begin() + static_cast<std::ptrdiff_t>(c * newRoom));
+                T* to = grown.get() + c * newRoom;
+                std::copy_n(values.get() + c * room, numCountries, to);
+                std::fill_n(to + numCountries, newRoom - numCountries, T{});
             }
             values = std::move(grown);
             room = newRoom;
@@ -186,5 +190,5 @@ private:
     std::vector<Row> rows;
     std::size_t numCountries = 0;
     std::size_t room = 0;
-    std::vector<T> values;
+    std::unique_ptr<T[]> values;
 };
