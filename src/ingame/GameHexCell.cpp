@@ -32,6 +32,7 @@ bool GameHexCell::hasOverlay(int overlay) const {
 
 void GameHexCell::initPropertiesFromGenerated(GeneratedCellProperties* prop) {
     hexLandScape = prop;
+    landTypeOfLandscape = prop != nullptr ? prop->rux3LandType : 0;
     yeldBaseVals.fill(0);
     if (prop != nullptr) {
         ResourceVector& y = yeldBaseVals;
@@ -207,6 +208,7 @@ Country* GameHexCell::getOwnerCountry() const {
 
 void GameHexCell::reset() {
     hexLandScape = nullptr;
+    landTypeOfLandscape = 0;
     ownerProv = nullptr;
     if (building) building->reset();
     retireBuilding();

@@ -39,6 +39,9 @@ public:
     void releaseRetiredBuildings() { retiredBuildings.clear(); }
 
     const ResourceVector& baseYelds() const { return yeldBaseVals; }
+    // The landscape's land type as read at initPropertiesFromGenerated, 0 without one: the searches
+    // read it for thousands of cells and the landscape record lies elsewhere in memory.
+    int landType() const { return landTypeOfLandscape; }
 
     GeneratedCellProperties* hexLandScape = nullptr;
     int coordX = 0;
@@ -62,6 +65,7 @@ private:
     bool hasOverlay(int overlay) const;
     void retireBuilding();
 
+    int landTypeOfLandscape = 0;
     ResourceVector yeldBaseVals{};
     ResourceVector yeldAddVals{};
     std::vector<std::unique_ptr<CellBuilding>> retiredBuildings;

@@ -14,7 +14,8 @@ struct ProjectPoint {
 };
 
 // A country's investment of resources into an effect on one cell.
-class Project {
+// The lookups scan every project by the fields at the front, so they share one cache line.
+class alignas(64) Project {
 public:
     Project() = default;
 
@@ -26,19 +27,19 @@ public:
     double getTotalRequiredResources() const;
     void setRequiredResourceValue(int paramId, double val);
 
-    ResourceVector requiredResources{};
-    ResourceVector gatheredResources{};
-    GameHexCell* attachedCell = nullptr;
-    Province* provOwner = nullptr;
-    Country* countryOwner = nullptr;
+    bool isActive = true;
     bool isCountryLevel = false;
     int completionActionId = 0;
     int competionSpecification = 0;
+    Province* provOwner = nullptr;
+    Country* countryOwner = nullptr;
+    GameHexCell* attachedCell = nullptr;
+    ResourceVector requiredResources{};
+    ResourceVector gatheredResources{};
     Army* associatedArmy = nullptr;
     int repeatMode = 1;
     bool isRepeatable = false;
     bool isPerpetual = false;
-    bool isActive = true;
     double weight = 1;
     ProjectPoint repeatDirection;
     ProjectPoint startPoint;

@@ -95,9 +95,9 @@ void GameHexMap::updateSides() {
     cells.resize(dim_i);
 
     const std::size_t n = linearCells.size();
-    cellsVisibilitiesByCountries.assign(n, {});
-    cellsMilControlByCountries.assign(n, {});
-    cellsPropagandaByCountries.assign(n, {});
+    cellsVisibilitiesByCountries.resetCells(n);
+    cellsMilControlByCountries.resetCells(n);
+    cellsPropagandaByCountries.resetCells(n);
 
     for (int i = 0; i < dim_i; ++i) {
         for (int j = 0; j < dim_j; ++j) {
@@ -118,6 +118,13 @@ void GameHexMap::updateSides() {
             }
         }
     }
+    neighbourIds.assign(n * 6, -1);
+    for (const GameHexCell* c : linearCells) {
+        for (std::size_t k = 0; k < c->neighBours.size(); ++k) {
+            neighbourIds[static_cast<std::size_t>(c->linearArId) * 6 + k] = c->neighBours[k]->linearArId;
+        }
+    }
+    searchDistances.assign(n, -1);
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {
@@ -144,9 +151,9 @@ void GameHexMap::clearPrevGameData() {
     projects.clear();
     provinces.clear();
     countries.clear();
-    for (auto& row : cellsVisibilitiesByCountries) row.clear();
-    for (auto& row : cellsMilControlByCountries) row.clear();
-    for (auto& row : cellsPropagandaByCountries) row.clear();
+    cellsVisibilitiesByCountries.clearCountries();
+    cellsMilControlByCountries.clearCountries();
+    cellsPropagandaByCountries.clearCountries();
 }
 
 bool GameHexMap::initGame(int numAIs) {
@@ -360,9 +367,9 @@ Country* GameHexMap::createNewCountry() {
     auto cnt = std::make_unique<Country>();
     cnt->arId = static_cast<int>(countries.size());
     countries.push_back(std::move(cnt));
-    for (auto& row : cellsVisibilitiesByCountries) row.push_back(0);
-    for (auto& row : cellsPropagandaByCountries) row.push_back(0);
-    for (auto& row : cellsMilControlByCountries) row.push_back(0);
+    cellsVisibilitiesByCountries.addCountry();
+    cellsPropagandaByCountries.addCountry();
+    cellsMilControlByCountries.addCountry();
     return countries.back().get();
 }
 
@@ -429,8 +436,8 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
 }
 
 void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
-    auto& row = cellsVisibilitiesByCountries[cl->linearArId];
-    if (con->arId >= 0 && con->arId < static_cast<int>(row.size())) row[con->arId] = 1;
+    if (con->arId >= 0 && con->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()))
+        cellsVisibilitiesByCountries.ofCountry(con->arId)[cl->linearArId] = 1;
 }
 
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {

@@ -9,13 +9,16 @@
 #include "ingame/Project.h"
 #include "ingame/ProjectStartContainer.h"
 #include "ingame/Province.h"
+#include "ingame/core/CellsByCountries.h"
 #include "ingame/core/GeneratedHexMap.h"
 #include "ingame/core/MilitaryFlowCache.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -149,9 +152,10 @@ public:
     std::vector<GameHexCell*> linearCells;
     std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
-    std::vector<std::vector<int>> cellsVisibilitiesByCountries;
-    std::vector<std::vector<double>> cellsMilControlByCountries;
-    std::vector<std::vector<double>> cellsPropagandaByCountries;
+    // 1 where the country has seen the cell.
+    CellsByCountries<std::uint8_t> cellsVisibilitiesByCountries;
+    CountryRowsByCell<double> cellsMilControlByCountries;
+    CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;
     std::vector<std::unique_ptr<Province>> provinces;
     std::vector<std::unique_ptr<Project>> projects;
@@ -195,7 +199,7 @@ private:
     void showMilitaryShades(std::vector<int>& shades);
     int findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
                                               double phi0) const;
-    static int leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar);
+    static int leaveBiggestValueDecreasedBy2ndInArray(std::span<double> ar);
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
@@ -233,6 +237,13 @@ private:
     void growCountriesCompletely();
 
     GeneratedHexMap* landScapeMap;
+    // Six per cell by linearArId in the order of neighBours, -1 where a row lacks one: the searches
+    // walk large areas, and the cells themselves lie scattered in memory.
+    std::vector<int> neighbourIds;
+    // A search's distances by linearArId; -1 between searches.
+    std::vector<double> searchDistances;
+    std::vector<int> searchWalk;
+    std::vector<int> searchFrontier;
     // Kept until the next resize, so the view never points at a freed cell or edge.
     std::vector<std::unique_ptr<GameHexCell>> retiredCells;
     std::vector<std::unique_ptr<InterCellsFlow>> retiredFlows;

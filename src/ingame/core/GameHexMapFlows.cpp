@@ -490,7 +490,7 @@ void GameHexMap::transferFlows() {
     }
 }
 
-int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(std::vector<double>& ar) {
+int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(std::span<double> ar) {
     int first = -1;
     int second = -1;
     for (std::size_t k = 0; k < ar.size(); ++k) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -37,16 +38,25 @@ void add(Containers& res, GameHexCell* cl) {
     if (ProjectStartContainer* c = container(cl, 1, cl->tmpVal, cl->tmpVal2)) res.push_back(c);
 }
 
+// For searches that keep their distances outside the cells.
+void addWithValue(Containers& res, GameHexCell* cl, double val) {
+    if (ProjectStartContainer* c = container(cl, 1, val, cl->tmpVal2)) res.push_back(c);
+}
+
 // Farther from the searched capitals is dearer: 1 + d / 5 for the farthest capital.
 void setDistancePrices(const std::vector<const Province*>& provs, Containers& res, std::size_t from) {
+    // The capitals once, not once per candidate: a search may hand out hundreds of cells.
+    std::vector<const GameHexCell*> capitals;
+    capitals.reserve(provs.size());
+    for (const Province* p : provs) {
+        if (const GameHexCell* cap = capitalCell(p)) capitals.push_back(cap);
+    }
     for (std::size_t k = from; k < res.size(); ++k) {
         const GameHexCell* cl = res[k]->cell;
         int d = 0;
-        for (const Province* p : provs) {
-            if (const GameHexCell* cap = capitalCell(p)) {
-                d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY,
-                                                            cap->coordAffinX, cap->coordAffinY));
-            }
+        for (const GameHexCell* cap : capitals) {
+            d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY, cap->coordAffinX,
+                                                        cap->coordAffinY));
         }
         res[k]->priceCoef = 1 + d / 5.0;
     }
@@ -59,8 +69,8 @@ std::vector<const Province*> provincesOf(const Country* cnt) {
 }  // namespace
 
 bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
-    const auto& row = cellsVisibilitiesByCountries[cl->linearArId];
-    return cnt->arId >= 0 && cnt->arId < static_cast<int>(row.size()) && row[cnt->arId] == 1;
+    return cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()) &&
+           cellsVisibilitiesByCountries.ofCountry(cnt->arId)[cl->linearArId] == 1;
 }
 
 void GameHexMap::clearTempValues(const std::vector<GameHexCell*>& ar) {
@@ -162,42 +172,51 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
 
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
-    std::vector<GameHexCell*> walk;
-    std::vector<GameHexCell*> frontier;
+    const bool hasSight =
+        cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
+    const std::uint8_t* seen = hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+    std::vector<double>& dist = searchDistances;
+    std::vector<int>& walk = searchWalk;
+    std::vector<int>& frontier = searchFrontier;
+    walk.clear();
+    frontier.clear();
     for (const Province* p : cnt->provsList) {
-        for (GameHexCell* c : p->cellsList) {
-            c->tmpVal = 0;
-            walk.push_back(c);
+        for (const GameHexCell* c : p->cellsList) {
+            dist[c->linearArId] = 0;
+            walk.push_back(c->linearArId);
         }
     }
     for (std::size_t k = 0; k < walk.size(); ++k) {
-        GameHexCell* c = walk[k];
-        const double val = c->tmpVal + 1;
-        for (GameHexCell* n : c->neighBours) {
+        const int c = walk[k];
+        const double val = dist[c] + 1;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
+            if (n < 0) continue;
             // A cell already as near changes in no branch below.
-            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
-            if (seenBy(cnt, n)) {
-                const int land = n->hexLandScape != nullptr ? n->hexLandScape->rux3LandType : 0;
+            if (dist[n] != -1 && val >= dist[n]) continue;
+            GameHexCell* cl = linearCells[n];
+            if (seen != nullptr && seen[n] == 1) {
+                const int land = cl->landType();
                 const bool scoutable =
                     land >= 0 && land < C::CONST_NUM_LANDS && cnt->cellsWhereSentryAllowed[land] != 0;
-                if (scoutable && (n->tmpVal == -1 || val < n->tmpVal)) {
-                    n->tmpVal = val;
+                if (scoutable && (dist[n] == -1 || val < dist[n])) {
+                    dist[n] = val;
                     walk.push_back(n);
                 }
-            } else if (n->tmpVal == -1) {
-                n->tmpVal = val;
+            } else if (dist[n] == -1) {
+                dist[n] = val;
                 frontier.push_back(n);
-                if (val < 100) add(res, n);
-            } else if (val < n->tmpVal) {
-                const double old = n->tmpVal;
-                n->tmpVal = val;
-                if (old >= 100 && val < 100) add(res, n);
+                if (val < 100) addWithValue(res, cl, val);
+            } else if (val < dist[n]) {
+                const double old = dist[n];
+                dist[n] = val;
+                if (old >= 100 && val < 100) addWithValue(res, cl, val);
             }
         }
     }
     setDistancePrices(provincesOf(cnt), res, first);
-    clearTempValues(walk);
-    clearTempValues(frontier);
+    for (int c : walk) dist[c] = -1;
+    for (int c : frontier) dist[c] = -1;
 }
 
 bool GameHexMap::isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,

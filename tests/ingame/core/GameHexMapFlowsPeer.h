@@ -2,6 +2,7 @@
 
 #include "ingame/core/GameHexMap.h"
 
+#include <span>
 #include <vector>
 
 // Reaches the flow model's private steps so tests can run them one by one on fixtures.
@@ -38,7 +39,7 @@ struct GameHexMapFlowsPeer {
         m.beginFlowStep(false);
         m.settleOwnership(shades, changed);
     }
-    static int reduce(std::vector<double>& row) {
+    static int reduce(std::span<double> row) {
         return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row);
     }
     static int nearestInDirection(const GameHexMap& m, const GameHexCell* cl0,

@@ -178,7 +178,7 @@ TEST(GameHexMap, ClassicMoveNotifiesInItsStepOrder) {
     // Nor any its planner would start: the player's planner with no plans and nothing unseen.
     player->controller.isHuman = true;
     player->controller.outerPolicyZoneOfInterest.cells.clear();
-    for (auto& row : m.cellsVisibilitiesByCountries) row[0] = 1;
+    for (auto row : m.cellsVisibilitiesByCountries) row[0] = 1;
     addProject(m, w.cell(3, 2), player);
     addProject(m, w.cell(3, 2), player, true);
 
