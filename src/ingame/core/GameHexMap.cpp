@@ -375,6 +375,8 @@ Province* GameHexMap::createProvWithCenter(GameHexCell* cl, Country* futureCount
     giveProv2Country(prov, futureCountryOwner);
     attachCell2Province(cl, prov);
     cl->clearBuildings();
+    // The yields were taken with the old building still there; the city gives none of its bonus.
+    cl->updateYelds();
 
     auto city = std::make_unique<CellBuilding>();
     city->setCity(true, generateName());

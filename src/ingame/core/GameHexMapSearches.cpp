@@ -142,15 +142,17 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
             if (!seenBy(cnt, n)) continue;
             const double step = isWater(n) || isWater(c) ? cnt->expandPriceOverWater : 0.9999;
             const double val = c->tmpVal + step;
-            // Prices only grow along a path: past 1 no candidate lies ahead, so the walk stops there.
-            if (val > 1) continue;
+            // Dear cells are walked too: a cell listed at a dear price may be cheapened before its
+            // turn comes, and then it reaches its neighbours from that place in the list.
             if (n->tmpVal == -1) {
                 n->tmpVal = val;
                 walk.push_back(n);
-                if (val > 0 && isUsableLand(n)) add(res, n);
+                if (val > 0 && val <= 1 && isUsableLand(n)) add(res, n);
             } else if (val < n->tmpVal) {
+                const double old = n->tmpVal;
                 n->tmpVal = val;
                 walk.push_back(n);
+                if (val > 0 && val <= 1 && old > 1 && isUsableLand(n)) add(res, n);
             }
         }
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -88,6 +90,141 @@ TEST(ExpansionSearch, WaterIsCrossedOnlyOnceTheSeaTechMakesItCheap) {
         EXPECT_DOUBLE_EQ(c->priceCoef, 1 + dist(c->cell, w.cell(8, 3)) / 5.0);
     }
     GameHexMap::releaseProjectContainers(list);
+}
+
+// The sea cell (2, 4) is first listed at a dear price from the land west of the city, then
+// cheapened from (3, 4) before its turn: it reaches the shore beyond it from that early place.
+TEST(ExpansionSearch, CandidatesComeInTheOrderOfTheWalk) {
+    ProjectsWorld w(8, 7);
+    for (const auto& [x, y] : Cells{{2, 1}, {2, 4}, {3, 2}, {3, 4}}) w.shape(x, y, C::LAND_SEA);
+    w.start();
+    Country* cnt = w.country();
+    w.bareProvince(cnt, 3, 3, {});
+    w.seeAll(cnt);
+    cnt->expandPriceOverWater = 0.333;
+    const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+    Cells order;
+    for (const ProjectStartContainer* c : list) order.emplace_back(c->cell->coordX, c->cell->coordY);
+    GameHexMap::releaseProjectContainers(list);
+    const Cells expected = {{2, 3}, {4, 2}, {4, 3}, {4, 4}, {2, 2}, {3, 1}, {3, 5},
+                            {2, 5}, {1, 4}, {1, 3}, {1, 5}, {1, 1}, {2, 0}, {3, 0}};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(w.allScratchAtRest());
+}
+
+bool isWater(const GameHexCell* c) {
+    return c->hexLandScape->isSea || c->hexLandScape->rux3LandType == C::LAND_FRESHLAKE;
+}
+
+// The two walks step by step as the rules give them, with values kept aside, for comparison.
+std::vector<const GameHexCell*> plainExpansionWalk(const ProjectsWorld& w, const Country* cnt) {
+    std::map<const GameHexCell*, double> val;
+    std::vector<const GameHexCell*> list, res;
+    for (const Province* p : cnt->provsList) {
+        for (const GameHexCell* c : p->cellsList) {
+            val[c] = 0;
+            list.push_back(c);
+        }
+    }
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const GameHexCell* c = list[k];
+        for (const GameHexCell* n : c->neighBours) {
+            if (n->ownerProv != nullptr || !w.sees(cnt, n)) continue;
+            const double v = val[c] + (isWater(n) || isWater(c) ? cnt->expandPriceOverWater : 0.9999);
+            const bool usable = !isWater(n) && n->hexLandScape->isLand;
+            const auto it = val.find(n);
+            if (it == val.end()) {
+                val[n] = v;
+                list.push_back(n);
+                if (v <= 1 && usable) res.push_back(n);
+            } else if (v < it->second) {
+                const double old = it->second;
+                it->second = v;
+                list.push_back(n);
+                if (v <= 1 && old > 1 && usable) res.push_back(n);
+            }
+        }
+    }
+    return res;
+}
+
+std::vector<const GameHexCell*> plainExplorationWalk(const ProjectsWorld& w, const Country* cnt) {
+    std::map<const GameHexCell*, double> val;
+    std::vector<const GameHexCell*> list, res;
+    for (const Province* p : cnt->provsList) {
+        for (const GameHexCell* c : p->cellsList) {
+            val[c] = 0;
+            list.push_back(c);
+        }
+    }
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const GameHexCell* c = list[k];
+        const double v = val[c] + 1;
+        for (const GameHexCell* n : c->neighBours) {
+            const auto it = val.find(n);
+            if (w.sees(cnt, n)) {
+                if (cnt->cellsWhereSentryAllowed[n->hexLandScape->rux3LandType] != 0 &&
+                    (it == val.end() || v < it->second)) {
+                    val[n] = v;
+                    list.push_back(n);
+                }
+            } else if (it == val.end()) {
+                val[n] = v;
+                if (v < 100) res.push_back(n);
+            } else if (v < it->second) {
+                if (it->second >= 100 && v < 100) res.push_back(n);
+                it->second = v;
+            }
+        }
+    }
+    return res;
+}
+
+// Seeded worlds of land, sea and lakes, partly seen, with several countries and provinces: the
+// searches give the same candidates in the same order as the plain walks.
+TEST(CandidateSearches, WalksMatchThePlainWalksOnMixedWorlds) {
+    const int lands[] = {C::LAND_DESERT, C::LAND_TUNDRA, C::LAND_FRESHLAKE, C::LAND_SEA, C::LAND_SHORE};
+    const double waterPrices[] = {0.49, 0.333, 0.333};
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        std::mt19937 rng(seed);
+        ProjectsWorld w(14, 10);
+        for (int x = 0; x < 14; ++x) {
+            for (int y = 0; y < 10; ++y) {
+                if (rng() % 2 == 0) w.shape(x, y, lands[rng() % 5]);
+            }
+        }
+        w.start();
+        std::vector<Country*> cnts{w.country(), w.country(), w.country()};
+        for (int k = 0; k < 5; ++k) {
+            GameHexCell* cl = w.cell(static_cast<int>(rng() % 14), static_cast<int>(rng() % 10));
+            if (isWater(cl) || cl->ownerProv != nullptr) continue;
+            Country* cnt = cnts[rng() % 3];
+            if (cnt->provsList.empty()) {
+                cnt->foundNewProvinceWithCenter(cl);
+            } else {
+                w.model->createProvWithCenter(cl, cnt);
+            }
+        }
+        for (Country* cnt : cnts) {
+            for (const GameHexCell* c : w.model->linearCells) {
+                if (rng() % 4 != 0) w.see(cnt, c);
+            }
+            cnt->expandPriceOverWater = waterPrices[rng() % 3];
+            for (int& allowed : cnt->cellsWhereSentryAllowed) allowed = static_cast<int>(rng() % 2);
+        }
+        for (const Country* cnt : cnts) {
+            for (int kind : {C::PROJ_EXPANSION, C::PROJ_EXPLORATION}) {
+                const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, kind);
+                std::vector<const GameHexCell*> got;
+                for (const ProjectStartContainer* c : list) got.push_back(c->cell);
+                GameHexMap::releaseProjectContainers(list);
+                const auto want =
+                    kind == C::PROJ_EXPANSION ? plainExpansionWalk(w, cnt) : plainExplorationWalk(w, cnt);
+                EXPECT_EQ(got, want) << "seed " << seed << ", kind " << kind;
+                EXPECT_TRUE(w.allScratchAtRest());
+            }
+        }
+    }
 }
 
 TEST(ExplorationSearch, UnseenCellsBorderingTheScoutableSeenWorld) {

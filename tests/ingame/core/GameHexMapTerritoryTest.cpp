@@ -224,6 +224,7 @@ TEST(Territory, AColonyOnAFoundersCellTakesOnlyThatCellAndFreeLandAround) {
     Province* colony = w.model->countries[1]->provsList[0];
     EXPECT_EQ(site->ownerProv, colony);
     EXPECT_TRUE(site->building->isCity);  // the field made way for the city
+    EXPECT_DOUBLE_EQ(site->getYeldOfType(C::PARAM_FOOD), site->baseYelds()[C::PARAM_FOOD]);  // and its food
     EXPECT_EQ(w.cell(7, 3)->ownerProv, home);
     EXPECT_EQ(w.cell(9, 3)->ownerProv, nullptr);  // a lake joins no province
     // The city, and the free land around it but the founder's cell and the lake.
