@@ -180,8 +180,9 @@ void Controller::startPropagandaInCell(GameHexCell* cl, int projSpecId) {
 void Controller::checkIfInfluencingProjectPossibleInCell(const GameHexCell* cl) {
     const GameHexMap* m = GameHexMap::map;
     if (m == nullptr || cl == nullptr) return;
+    // A colony site on a city is never a possible influence, so it too brings the zone into step.
     for (const CellPlan& plan : outerPolicyZoneOfInterest.cells) {
-        if (plan.cell != cl || plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY) continue;
+        if (plan.cell != cl) continue;
         if (!m->isInfluenceTypeInCellPossible4Country(controlledCountry, cl, plan.workSpecification)) {
             acualizeOuterPolicyFromZone();
             return;

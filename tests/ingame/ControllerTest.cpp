@@ -201,6 +201,49 @@ TEST(PlannerInfluence, StartingPropagandaReplacesThePlanOnTheCity) {
     EXPECT_EQ(w.ctl->outerPolicyZoneOfInterest.cells.size(), 2u);
 }
 
+TEST(PlannerInfluence, APlanThatLostItsCityResynchronisesTheZone) {
+    PlannerWorld w;
+    Country* other = w.country();
+    w.province(other, 9, 3);
+    const auto stayHappy = [&] {
+        const auto running = w.active(C::PROJ_PROPAGANDA);
+        return std::count_if(running.begin(), running.end(), [](const Project* p) {
+            return p->competionSpecification == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY;
+        });
+    };
+    const auto dropStayHappy = [&] {
+        for (const Project* p : w.active(C::PROJ_PROPAGANDA)) {
+            if (p->competionSpecification == C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY)
+                w.model->fixProjectCompletion(const_cast<Project*>(p), false, true);
+        }
+    };
+    ASSERT_EQ(stayHappy(), 1);
+    dropStayHappy();
+    // Keeping the own city content stays possible: nothing is synchronised.
+    w.ctl->checkIfInfluencingProjectPossibleInCell(w.cell(3, 3));
+    EXPECT_EQ(stayHappy(), 0);
+
+    // A colony site the player planned where a rival's city now stands is no influence plan
+    // that can be pushed, so the zone is brought into step; the site itself stays.
+    w.ctl->outerPolicyZoneOfInterest.cells.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_BUILDCITY);
+    w.ctl->checkIfInfluencingProjectPossibleInCell(w.cell(9, 3));
+    EXPECT_EQ(stayHappy(), 1);
+    EXPECT_EQ(w.plans(C::PROJ_PROPAGANDA), (std::vector<std::pair<int, int>>{{3, 3}, {9, 3}}));
+    w.ctl->outerPolicyZoneOfInterest.cells.pop_back();
+
+    // Making an independent country a colony is possible until it becomes someone's colony.
+    ASSERT_NE(w.ctl->addedCell2Strategy({9, 3}, C::PROJ_PROPAGANDA, C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY),
+              0);
+    dropStayHappy();
+    w.ctl->checkIfInfluencingProjectPossibleInCell(w.cell(9, 3));
+    EXPECT_EQ(stayHappy(), 0);
+    other->countryStatus = C::STATUS_COLONY;
+    w.ctl->checkIfInfluencingProjectPossibleInCell(w.cell(9, 3));
+    EXPECT_EQ(stayHappy(), 1);
+    EXPECT_EQ(w.plans(C::PROJ_PROPAGANDA), (std::vector<std::pair<int, int>>{{3, 3}, {9, 3}}));
+    other->countryStatus = C::STATUS_INDEPENDENT;
+}
+
 TEST(PlannerPruning, EachKindDropsThePlansItCanNoLongerUse) {
     PlannerWorld w;
     Country* other = w.country();

@@ -137,7 +137,7 @@ TEST(ClassicGame, SevenHundredMovesKeepThePlannersInvariants) {
     EXPECT_GT(plans, 0u);
 }
 
-// The spec's steps one by one, literally, on the model's own records and tables.
+// The war-only move's rules one by one, as plainly as they read, on the model's own records and tables.
 void literalFlowMove(GameHexMap& m) {
     for (auto& f : m.interFlows) f->reset();
     for (auto& c : m.countries) GameHexMapFlowsPeer::applyOrders(m, c.get());
