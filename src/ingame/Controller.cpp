@@ -256,8 +256,10 @@ void Controller::makeMoveDecisions() {
     startExpansion();
     startExploration();
     if (!isHuman) {
-        planInfluenceTargets();
-        moveArmies();
+        // Plans and propaganda change no province's owner or sight, so one list serves both.
+        const std::vector<Province*> seen = m->getListOfVisibleProvs4Country(controlledCountry);
+        planInfluenceTargets(seen);
+        moveArmies(seen);
     }
 }
 

@@ -68,9 +68,9 @@ private:
     void startColony4SurplusPopulation();
     void createExandZoneOfInterestFromVec(const std::vector<ProjectStartContainer*>& vec);
     void createZoneOfInterestAroundCell(GameHexCell* cl);
-    void planInfluenceTargets();
+    void planInfluenceTargets(const std::vector<Province*>& seen);
     int influenceKindFor(const Province* prov) const;
-    void moveArmies();
+    void moveArmies(const std::vector<Province*>& seen);
 
     Country* controlledCountry;
 };

@@ -55,10 +55,8 @@ int Controller::influenceKindFor(const Province* prov) const {
     return first ? C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY : C::PROJ_OUTER_POLICY_SPEC_REBELLION;
 }
 
-void Controller::planInfluenceTargets() {
-    const GameHexMap* m = GameHexMap::map;
+void Controller::planInfluenceTargets(const std::vector<Province*>& seen) {
     Country* cnt = controlledCountry;
-    const std::vector<Province*> seen = m->getListOfVisibleProvs4Country(cnt);
     const std::size_t limit = cnt->provsList.size() + 2;
     const bool isColony = cnt->countryStatus == C::STATUS_COLONY;
     for (const Province* prov : seen) {
@@ -80,7 +78,7 @@ void Controller::planInfluenceTargets() {
     }
 }
 
-void Controller::moveArmies() {
+void Controller::moveArmies(const std::vector<Province*>& seen) {
     GameHexMap* m = GameHexMap::map;
     Country* cnt = controlledCountry;
     std::vector<Army*> own;
@@ -139,7 +137,6 @@ void Controller::moveArmies() {
     }
 
     // Attack a random province that the country has seen.
-    const std::vector<Province*> seen = m->getListOfVisibleProvs4Country(cnt);
     if (seen.size() <= 1) return;
     if (!own.empty()) {
         for (Army* arm : own) {

@@ -6,6 +6,7 @@
 #include "ingame/core/MapViewReceiver.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -234,15 +235,16 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
     std::vector<Province*> res;
     if (visCnt == nullptr || visCnt->arId < 0) return res;
     const auto id = static_cast<std::size_t>(visCnt->arId);
+    if (id >= cellsVisibilitiesByCountries.countries()) return res;
+    // One strip of the country's sight, read over every province of the world.
+    const std::uint8_t* seen = cellsVisibilitiesByCountries.ofCountry(id);
+    const auto numCells = static_cast<int>(cellsVisibilitiesByCountries.size());
     for (const auto& cnt : countries) {
         for (Province* prov : cnt->provsList) {
             const GameHexCell* capital = capitalCellOf(prov);
-            if (capital == nullptr || capital->linearArId < 0 ||
-                capital->linearArId >= static_cast<int>(cellsVisibilitiesByCountries.size())) {
-                continue;
-            }
-            const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(capital->linearArId)];
-            if (id < seen.size() && seen[id] != 0) res.push_back(prov);
+            if (capital == nullptr) continue;
+            const int at = capital->linearArId;
+            if (at >= 0 && at < numCells && seen[at] != 0) res.push_back(prov);
         }
     }
     return res;
