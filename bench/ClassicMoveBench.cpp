@@ -1,5 +1,4 @@
 #include "MyPool.h"
-#include "Routines.h"
 #include "ingame/Rux3Consts.h"
 #include "ingame/core/GameHexMap.h"
 #include "ingame/core/GeneratedHexMap.h"
@@ -8,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace {
 
-// A generated world with the countries placed directly, each city at least 5 cells from the others,
-// until seating on the land masses does it.
+// A generated world with the countries seated on its land masses, as a session starts.
 struct Session {
     // The searches take their candidate records from the pool, as in a game session.
     MyPool pool;
@@ -27,26 +25,6 @@ struct Session {
         gen.regenerateMap(Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
         model = std::make_unique<GameHexMap>(&gen);
         model->initGame(numCountries - 1);
-        std::vector<const GameHexCell*> cities;
-        for (const GeneratedCellProperties* rec : gen.landCells) {
-            if (static_cast<int>(model->countries.size()) >= numCountries) break;
-            GameHexCell* cl = model->getCellAt(rec->coordX, rec->coordY);
-            if (cl == nullptr || cl->ownerProv != nullptr ||
-                rec->rux3LandType == Rux3Consts::LAND_FRESHLAKE) {
-                continue;
-            }
-            bool crowded = false;
-            for (const GameHexCell* c : cities) {
-                if (Routines::findAffinDistance(c->coordAffinX, c->coordAffinY, cl->coordAffinX,
-                                                cl->coordAffinY) < 5) {
-                    crowded = true;
-                    break;
-                }
-            }
-            if (crowded) continue;
-            model->createNewCountry()->foundNewProvinceWithCenter(cl);
-            cities.push_back(cl);
-        }
     }
 };
 
