@@ -41,12 +41,20 @@ Application::~Application() {
 }
 
 bool Application::open(const std::string& title, int stageWidth, int stageHeight) {
-    if (!sdlReady_ || window_ != nullptr) return false;
     const System::Size screen = System::fullScreenSize();
-    const int w = screen.width > 0 ? screen.width : stageWidth;
-    const int h = screen.height > 0 ? screen.height : stageHeight;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+    const System::WindowChoice full{true, screen.width > 0 ? screen.width : stageWidth,
+                                    screen.height > 0 ? screen.height : stageHeight};
+    return openWindow(title, full) && createStage(stageWidth, stageHeight);
+}
+
+bool Application::openWindow(const std::string& title, const System::WindowChoice& choice) {
+    if (!sdlReady_ || window_ != nullptr) return false;
+    const int w = choice.width > 0 ? choice.width : 800;
+    const int h = choice.height > 0 ? choice.height : 600;
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (choice.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    const int at = choice.fullScreen ? SDL_WINDOWPOS_UNDEFINED : SDL_WINDOWPOS_CENTERED;
+    window_ = SDL_CreateWindow(title.c_str(), at, at, w, h, flags);
     if (window_ == nullptr) {
         error_ = std::string("SDL window: ") + SDL_GetError();
         Log::write(error_);
@@ -60,6 +68,18 @@ bool Application::open(const std::string& title, int stageWidth, int stageHeight
         return false;
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    return true;
+}
+
+System::Size Application::outputSize() const {
+    System::Size size;
+    if (sdlRenderer_ == nullptr || SDL_GetRendererOutputSize(sdlRenderer_, &size.width, &size.height) != 0)
+        return {};
+    return size;
+}
+
+bool Application::createStage(int stageWidth, int stageHeight) {
+    if (sdlRenderer_ == nullptr || stage_) return false;
     stage_ = std::make_unique<Stage>(stageWidth, stageHeight);
     assets_ = std::make_unique<AssetManager>(sdlRenderer_);
     int ww = 0, wh = 0;
@@ -74,6 +94,8 @@ void Application::handleEvent(const SDL_Event& event) {
     stage_->touchInput().handleEvent(event);
     switch (event.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            setActive(false);
             running_ = false;
             break;
         case SDL_WINDOWEVENT:

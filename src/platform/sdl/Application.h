@@ -3,6 +3,7 @@
 #include "platform/sdl/AssetManager.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Stage.h"
+#include "platform/sdl/System.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,8 @@ namespace platform {
 // (touches, keys, going to the background and back), ticks the timers once, sends the stage's
 // "enterFrame" and the frame's touch event, and draws the stage unless rendering is stopped.
 // On the stage it dispatches KeyboardEvent "keyDown", and "deactivate" / "activate" once per trip to the
-// background and back.
+// background and back. Leaving the app (the window closed, the system's quit or back action, SIGTERM)
+// sends "deactivate" first, as a phone does, so what the game keeps on deactivation is kept.
 class Application {
 public:
     static constexpr const char* ACTIVATE = "activate";
@@ -30,6 +32,11 @@ public:
     bool ready() const { return sdlReady_; }
     // Opens the full-screen landscape window and a stage of the given logical size over it.
     bool open(const std::string& title, int stageWidth, int stageHeight);
+    // The two halves of open(): the window as chosen, with its renderer; then the stage. Between them
+    // the renderer's size in pixels tells the stage's shape.
+    bool openWindow(const std::string& title, const System::WindowChoice& choice);
+    System::Size outputSize() const;
+    bool createStage(int stageWidth, int stageHeight);
     const std::string& error() const { return error_; }
 
     Stage& stage() { return *stage_; }

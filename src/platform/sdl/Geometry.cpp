@@ -26,4 +26,13 @@ Rect transformRect(const Matrix& m, const Rect& r) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+Letterbox Letterbox::fit(double stageW, double stageH, double outW, double outH) {
+    if (!(stageW > 0) || !(stageH > 0) || !(outW > 0) || !(outH > 0)) return {};
+    Letterbox box;
+    box.scale = std::min(outW / stageW, outH / stageH);
+    box.offsetX = (outW - stageW * box.scale) / 2;
+    box.offsetY = (outH - stageH * box.scale) / 2;
+    return box;
+}
+
 }  // namespace platform

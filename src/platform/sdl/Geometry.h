@@ -35,6 +35,21 @@ struct Matrix {
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
 
+// Where a stage of fixed logical size sits in a window of another shape: scaled alike on both axes to
+// fit, centred, with bars on the two sides that are left over.
+struct Letterbox {
+    double scale = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+
+    // A stage of stageW x stageH units in an output of outW x outH (pixels or mouse units).
+    static Letterbox fit(double stageW, double stageH, double outW, double outH);
+    Matrix toOutput() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
+    Point toStage(double outX, double outY) const {
+        return {(outX - offsetX) / scale, (outY - offsetY) / scale};
+    }
+};
+
 // The bounding box of a rectangle after a transform.
 Rect transformRect(const Matrix& m, const Rect& r);
 

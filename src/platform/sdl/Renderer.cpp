@@ -20,9 +20,16 @@ void Renderer::renderStage(const Stage& stage) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     if (stage.stageWidth() <= 0 || stage.stageHeight() <= 0) return;
-    const Matrix toPixels = Matrix::scaling(static_cast<double>(w) / stage.stageWidth(),
-                                            static_cast<double>(h) / stage.stageHeight());
-    draw(stage, toPixels * stage.localTransform(), stage.alpha(), w, h);
+    // A window of another shape than the stage shows it whole, centred between black bars; what lies
+    // outside the stage (a map wider than the screen) stays out of the bars.
+    const Letterbox box = Letterbox::fit(stage.stageWidth(), stage.stageHeight(), w, h);
+    const SDL_Rect clip{static_cast<int>(std::lround(box.offsetX)),
+                        static_cast<int>(std::lround(box.offsetY)),
+                        static_cast<int>(std::lround(stage.stageWidth() * box.scale)),
+                        static_cast<int>(std::lround(stage.stageHeight() * box.scale))};
+    SDL_RenderSetClipRect(sdl_, &clip);
+    draw(stage, box.toOutput() * stage.localTransform(), stage.alpha(), w, h);
+    SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 void Renderer::draw(const DisplayObject& object, const Matrix& m, double alpha, int targetWidth,

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/KeyboardEvent.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform {
@@ -10,6 +11,26 @@ System::Size System::fullScreenSize() {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
     return {mode.w, mode.h};
+}
+
+System::Size System::usableScreenSize() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+    return {r.w, r.h};
+}
+
+bool System::isMobileSystem() {
+    const std::string name = SDL_GetPlatform();
+    return name == "Android" || name == "iOS";
+}
+
+System::WindowChoice System::chooseWindow(bool mobileSystem, Size screen, Size usable) {
+    if (mobileSystem || screen.width <= 0 || screen.height <= 0) return {true, screen.width, screen.height};
+    if (std::min(screen.width, screen.height) < PHONE_SIZED_SHORT_SIDE)
+        return {true, screen.width, screen.height};
+    const Size area = usable.width > 0 && usable.height > 0 ? usable : screen;
+    if (area.width >= area.height) return {false, area.width, area.height};
+    return {false, area.width, area.width * 9 / 16};
 }
 
 std::string System::deviceLanguage() {

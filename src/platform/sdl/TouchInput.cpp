@@ -40,10 +40,15 @@ void TouchInput::lift(Finger* f, Point position) {
     f->lifted = true;
 }
 
+// The renderer's letterbox, read backwards: a point of the window to the stage.
+Point TouchInput::windowPoint(double x, double y) const {
+    if (windowWidth_ <= 0 || windowHeight_ <= 0) return {x, y};
+    return Letterbox::fit(stage_.stageWidth(), stage_.stageHeight(), windowWidth_, windowHeight_)
+        .toStage(x, y);
+}
+
 Point TouchInput::mousePoint(int x, int y) const {
-    const double sx = windowWidth_ > 0 ? static_cast<double>(stage_.stageWidth()) / windowWidth_ : 1.0;
-    const double sy = windowHeight_ > 0 ? static_cast<double>(stage_.stageHeight()) / windowHeight_ : 1.0;
-    return {x * sx, y * sy};
+    return windowPoint(x, y);
 }
 
 Point TouchInput::mirrored(Point p) const {
@@ -58,7 +63,10 @@ void TouchInput::handleEvent(const SDL_Event& event) {
         case SDL_FINGERUP: {
             const SDL_TouchFingerEvent& t = event.tfinger;
             if (t.touchId == SDL_MOUSE_TOUCHID) return;
-            const Point p{t.x * w, t.y * h};
+            // Fingers come as shares of the window.
+            const Point p = windowWidth_ > 0 && windowHeight_ > 0
+                                ? windowPoint(t.x * windowWidth_, t.y * windowHeight_)
+                                : Point{t.x * w, t.y * h};
             if (event.type == SDL_FINGERDOWN)
                 press(Source::Finger, t.touchId, t.fingerId, p);
             else if (event.type == SDL_FINGERMOTION)

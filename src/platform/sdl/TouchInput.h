@@ -13,10 +13,10 @@ class DisplayObject;
 class Stage;
 
 // Turns SDL finger and mouse events into one touch event per frame on the stage's display tree.
-// Fingers come normalised to the window; the mouse is one more finger, and holding Shift while it is
-// down adds a second finger mirrored through the stage centre, so a desktop can pinch. Mouse events
-// that SDL makes up from fingers, and finger events it makes up from the mouse, are dropped so no
-// touch is handled twice.
+// Window points map to the stage as the renderer letterboxes it. Fingers come normalised to the window; the
+// mouse is one more finger, and holding Shift while it is down adds a second finger mirrored through the
+// stage centre, so a desktop can pinch. Mouse events that SDL makes up from fingers, and finger events it
+// makes up from the mouse, are dropped so no touch is handled twice.
 class TouchInput {
 public:
     explicit TouchInput(Stage& stage);
@@ -49,6 +49,7 @@ private:
     void press(Source source, SDL_TouchID device, SDL_FingerID finger, Point position);
     void moveTo(Finger* f, Point position);
     void lift(Finger* f, Point position);
+    Point windowPoint(double x, double y) const;
     Point mousePoint(int x, int y) const;
     Point mirrored(Point p) const;
 

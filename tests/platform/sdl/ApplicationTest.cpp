@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -102,6 +104,76 @@ TEST_F(ApplicationTest, EachIterationTicksTimersOnceAndSendsFramesAndTouches) {
     EXPECT_EQ(touches, 1);
     app.setRendering(true);
     EXPECT_TRUE(app.runFrame());
+}
+
+// Every way of leaving tells the game first, as a phone's going to the background does, and only once
+// when it was in the background already.
+TEST_F(ApplicationTest, LeavingDeactivatesFirst) {
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+        bool inBackground;
+    };
+    auto push = [](Uint32 type) {
+        return [type] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        };
+    };
+    const Case cases[] = {
+        {"window closed", push(SDL_QUIT), false},
+        {"system ends the app", push(SDL_APP_TERMINATING), false},
+        {"SIGTERM", [] { std::raise(SIGTERM); }, false},
+        {"back key left to the system",
+         [] {
+             SDL_Event e = keyDown(SDLK_AC_BACK);
+             SDL_PushEvent(&e);
+         },
+         false},
+        {"closed while in the background", push(SDL_QUIT), true},
+    };
+    for (const Case& c : cases) {
+        Application a;
+        ASSERT_TRUE(a.open("leave", 800, 600)) << a.error();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        int deactivations = 0;
+        a.stage().addEventListener(Application::DEACTIVATE, [&](const platform::Event&) { ++deactivations; });
+        if (c.inBackground) {
+            SDL_Event bg{};
+            bg.type = SDL_APP_WILLENTERBACKGROUND;
+            a.handleEvent(bg);
+        }
+        c.leave();
+        int frames = 0;
+        while (a.runFrame() && frames < 5) ++frames;
+        EXPECT_LT(frames, 5) << c.how;
+        EXPECT_EQ(deactivations, 1) << c.how;
+    }
+}
+
+TEST(System, WindowChoiceTable) {
+    using platform::System;
+    struct Case {
+        bool mobile;
+        System::Size screen, usable;
+        System::WindowChoice want;
+    };
+    const Case cases[] = {
+        {true, {2340, 1080}, {2340, 1080}, {true, 2340, 1080}},    // a phone
+        {true, {2048, 1536}, {2048, 1536}, {true, 2048, 1536}},    // a tablet
+        {false, {1280, 719}, {1280, 690}, {true, 1280, 719}},      // phone-sized display
+        {false, {1280, 720}, {1280, 690}, {false, 1280, 690}},     // just above it: a window
+        {false, {1920, 1080}, {1920, 1040}, {false, 1920, 1040}},  // a desktop: window over the usable part
+        {false, {1920, 1080}, {0, 0}, {false, 1920, 1080}},        // no usable bounds known
+        {false, {1080, 1920}, {1080, 1880}, {false, 1080, 607}},   // portrait monitor: a landscape window
+    };
+    for (const Case& c : cases) {
+        const auto got = System::chooseWindow(c.mobile, c.screen, c.usable);
+        EXPECT_EQ(got.fullScreen, c.want.fullScreen) << c.screen.width << "x" << c.screen.height;
+        EXPECT_EQ(got.width, c.want.width) << c.screen.width << "x" << c.screen.height;
+        EXPECT_EQ(got.height, c.want.height) << c.screen.width << "x" << c.screen.height;
+    }
 }
 
 TEST(System, DeviceLanguageIsALowerCaseCode) {

@@ -195,3 +195,50 @@ TEST_F(RendererTest, PagesComeFromImageBytesBuiltIntoTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage of another shape than its output shows whole and centred; the bars stay black even where the
+// stage's content reaches past its edges.
+TEST(RendererLetterbox, WiderOutputGetsBarsAtTheSides) {
+    SoftwareCanvas canvas(200, 100);
+    Renderer renderer(canvas.renderer());
+    auto page = testsupport::pageOf(canvas.renderer(), testsupport::makeSurface(4, 4, kWhite));
+    const Texture tex{page.get(), 0, 0, 4, 4};
+    Stage stage(100, 100);
+    Image wide(&tex);
+    wide.setPosition(-50, 0);
+    wide.setWidth(200);
+    wide.setHeight(100);
+    stage.addChild(&wide);
+    renderer.renderStage(stage);
+    EXPECT_EQ(canvas.pixel(10, 50), kBlack);
+    EXPECT_EQ(canvas.pixel(190, 50), kBlack);
+    EXPECT_EQ(canvas.pixel(51, 1), kWhite);
+    EXPECT_EQ(canvas.pixel(148, 98), kWhite);
+}
+
+TEST(RendererLetterbox, FitTable) {
+    struct Case {
+        double sw, sh, ow, oh;
+        platform::Letterbox want;
+    };
+    const Case cases[] = {
+        {800, 600, 1600, 1200, {2, 0, 0}},     // same shape: a plain stretch
+        {800, 600, 1600, 600, {1, 400, 0}},    // wider: bars left and right
+        {1300, 600, 1300, 1000, {1, 0, 200}},  // taller: bars above and below
+        {1300, 600, 2340, 1080, {1.8, 0, 0}},  // a phone screen the stage was made for
+        {800, 600, 0, 600, {1, 0, 0}},         // no output yet: identity
+    };
+    for (const Case& c : cases) {
+        const auto box = platform::Letterbox::fit(c.sw, c.sh, c.ow, c.oh);
+        EXPECT_DOUBLE_EQ(box.scale, c.want.scale) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(box.offsetX, c.want.offsetX) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(box.offsetY, c.want.offsetY) << c.ow << "x" << c.oh;
+        const platform::Point corner = box.toStage(c.want.offsetX + c.sw * c.want.scale, c.want.offsetY);
+        EXPECT_NEAR(corner.x, c.sw, 1e-9);
+        EXPECT_NEAR(corner.y, 0, 1e-9);
+    }
+}
+
+}  // namespace

@@ -233,4 +233,28 @@ TEST_F(TouchInputTest, EventBubblesToEveryAncestorOnceAndSurvivesADestroyedTarge
     EXPECT_EQ(panelEvents, 1);  // the card's chain went with it; the stage still hears the touch
 }
 
+// A window resized to another shape than the stage: mouse and fingers land where the renderer's
+// letterbox shows the stage, and a press on a bar lies outside it.
+TEST_F(TouchInputTest, ALetterboxedWindowMapsLikeTheRenderer) {
+    stage.touchInput().setWindowSize(800, 300);  // stage 800 x 600 shown at half size, 200 from the left
+    mouseButton(SDL_MOUSEBUTTONDOWN, 250, 50);
+    endFrame();
+    mouseButton(SDL_MOUSEBUTTONUP, 250, 50);
+    endFrame();
+    finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    endFrame();
+    finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    endFrame();
+    mouseButton(SDL_MOUSEBUTTONDOWN, 100, 150);
+    endFrame();
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_DOUBLE_EQ(frames[0][0].x, 100);
+    EXPECT_DOUBLE_EQ(frames[0][0].y, 100);
+    EXPECT_EQ(frames[0][0].target, &button);
+    EXPECT_DOUBLE_EQ(frames[2][0].x, 400);
+    EXPECT_DOUBLE_EQ(frames[2][0].y, 300);
+    EXPECT_DOUBLE_EQ(frames[4][0].x, -200);
+    EXPECT_EQ(frames[4][0].target, &stage);
+}
+
 }  // namespace
