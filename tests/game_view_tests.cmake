@@ -11,3 +11,7 @@ target_compile_definitions(game_view_tests PRIVATE BAKED_DATA_DIR="${CMAKE_BINAR
 add_dependencies(game_view_tests web_pages)
 target_sources(game_view_tests PRIVATE screens/GeneralScreenTest.cpp)
 target_sources(game_view_tests PRIVATE ScreensChangerTest.cpp)
+target_sources(game_view_tests PRIVATE ingame/core/MapControllerTest.cpp)
+target_sources(game_view_tests PRIVATE ingame/core/VisualHexMapRoutesTest.cpp)
+target_compile_definitions(game_view_tests PRIVATE BAKED_DATA_DIR="${CMAKE_BINARY_DIR}/bin/data")
+add_dependencies(game_view_tests bake_assets)
