@@ -22,9 +22,9 @@ CountryYeldInformer::CountryYeldInformer(int aw)
     addChild(&tf);
 }
 
-std::string CountryYeldInformer::yeldText(const ResourceVector& ar, const std::string& cap) {
+std::string CountryYeldInformer::yeldText(const ResourceVector& ar, const std::optional<std::string>& cap) {
     std::string s;
-    if (!cap.empty()) s = cap + "\n";
+    if (cap) s = *cap + "\n";
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
         if (i > 0) s += " | ";
         s += ConstLibrary::getResourceName(kSlots[i]) + ": " + numbers::formatOneDecimal(ar[kSlots[i]]);
@@ -32,7 +32,7 @@ std::string CountryYeldInformer::yeldText(const ResourceVector& ar, const std::s
     return s + "\n";
 }
 
-void CountryYeldInformer::showYelds(const ResourceVector& ar, const std::string& cap) {
+void CountryYeldInformer::showYelds(const ResourceVector& ar, const std::optional<std::string>& cap) {
     tf.showText(yeldText(ar, cap));
 }
 

@@ -4,6 +4,7 @@
 #include "ingame/ResourceVector.h"
 #include "platform/sdl/Sprite.h"
 
+#include <optional>
 #include <string>
 
 // The yield line: seven yields of the player's country, or of the province whose city panel is
@@ -13,12 +14,13 @@ public:
     // A negative width is the page width less 400.
     explicit CountryYeldInformer(int aw = -1);
 
-    // An empty caption shows the entries alone.
-    void showYelds(const ResourceVector& ar, const std::string& cap = "");
+    // Without a caption the entries stand alone; with one (even an empty one) it has a line of its own.
+    void showYelds(const ResourceVector& ar, const std::optional<std::string>& cap = std::nullopt);
     void clearView();
 
     // The text of showYelds, without showing it.
-    static std::string yeldText(const ResourceVector& ar, const std::string& cap = "");
+    static std::string yeldText(const ResourceVector& ar,
+                                const std::optional<std::string>& cap = std::nullopt);
 
     MultilangTextField tf;
 };

@@ -112,7 +112,7 @@ struct RecordingMap : MapLayerReceiver, MapActionReceiver {
 // under the interface. Every touch event is offered to the interface first; what it leaves goes to
 // the map. Fingers go in as SDL finger events, and the clock ticks on a test clock.
 class InterfaceFixture : public ::testing::Test {
-protected:
+public:
     explicit InterfaceFixture(int gameWidth = 800) : stage(setScreen(gameWidth), 600) {
         platform::Clock::setSource([this] { return now; });
         mapPlaceholder.setWidth(gameWidth);
