@@ -38,6 +38,8 @@ public:
     ~Main() override;
 
     bool started() const { return root_ != nullptr; }
+    // The window's title.
+    static constexpr const char* TITLE = "Rux Strategy";
     platform::Application& application() { return application_; }
     const Folders& folders() const { return folders_; }
     StarApp* root() const { return root_.get(); }
@@ -47,14 +49,17 @@ public:
     void deactivate(const platform::Event& e);
     void activate(const platform::Event& e);
 
-    // Leaving the app on any path: deactivates first, as a phone does, then ends the main loop.
-    void leave();
+    // Non-zero when start-up failed for good (no window, no usable data folder).
+    int exitCode() const { return exitCode_; }
+    // Ends the main loop with a failure code.
+    void fail(int code);
 
 private:
     platform::Application& application_;
     Folders folders_;
     std::unique_ptr<StarApp> root_;
     bool active_ = true;
+    int exitCode_ = 0;
     std::uint64_t keyListener_ = 0;
     std::uint64_t deactivateListener_ = 0;
     std::uint64_t activateListener_ = 0;

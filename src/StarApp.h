@@ -4,6 +4,7 @@
 #include "platform/sdl/Sprite.h"
 #include "platform/sdl/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,11 @@ class SettingsScreen;
 class InfoScreen;
 class MapCreationScreen;
 class ScreensChanger;
+class PlayersAccount;
+class StatsWrapper;
+class AdsWrapper;
+class PlayHstory;
+class MyPool;
 
 // The root of the display tree: shows the preloader, creates the services, loads the asset folder,
 // then builds the pages and routes between them.
@@ -75,6 +81,13 @@ public:
 
     const platform::Image* gauge() const { return preloader_ ? &preloader_->gauge : nullptr; }
 
+    // Going to the background and back: passed to the sound player once it exists.
+    void handleDeactivate();
+    void handleActivate();
+
+    // Shows a message before any font is loaded; the system's message box unless a test captures it.
+    static inline std::function<void(const std::string&)> systemMessage;
+
 private:
     struct Preloader {
         platform::Sprite root;
@@ -87,6 +100,11 @@ private:
     void loadingFailed(const std::string& message);
 
     std::unique_ptr<Preloader> preloader_;
+    std::unique_ptr<PlayersAccount> account_;
+    std::unique_ptr<StatsWrapper> stats_;
+    std::unique_ptr<AdsWrapper> ads_;
+    std::unique_ptr<PlayHstory> history_;
+    std::unique_ptr<MyPool> pool_;
     std::unique_ptr<ScreensChanger> changer_;
     std::unique_ptr<GameScreen> game_;
     std::unique_ptr<StartScreen> start_;

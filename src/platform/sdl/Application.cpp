@@ -147,8 +147,10 @@ bool Application::runFrame() {
     stage_->touchInput().dispatchFrame();
     if (rendering_) {
         renderer_->renderStage(*stage_);
+        if (frameDrawn_) frameDrawn_();
         SDL_RenderPresent(sdlRenderer_);
     }
+    if (!framePacing_) return running_;
     // Without vsync (or while not drawing) keep to about 60 iterations a second.
     const Uint64 now = SDL_GetTicks64();
     const Uint64 spent = now - lastFrameTicks_;

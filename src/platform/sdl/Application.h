@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,11 @@ public:
     void setRendering(bool on) { rendering_ = on; }
     bool rendering() const { return rendering_; }
 
+    // Off: iterations follow each other at once, for tests that drive the loop on a clock of their own.
+    void setFramePacing(bool on) { framePacing_ = on; }
+    // Called after the stage is drawn and before it is shown, for a look at the frame.
+    void setFrameDrawnHook(std::function<void()> hook) { frameDrawn_ = std::move(hook); }
+
     // Runs until quit() or the window closes.
     void run();
     // One loop iteration; false once the app should end.
@@ -65,6 +71,8 @@ private:
     bool running_ = true;
     bool rendering_ = true;
     bool active_ = true;
+    bool framePacing_ = true;
+    std::function<void()> frameDrawn_;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
