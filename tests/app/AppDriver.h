@@ -10,9 +10,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +122,11 @@ public:
         mouse(SDL_MOUSEBUTTONUP, sx, sy);
         frame();
     }
+    // A tap on the middle of an object that is on the stage.
+    void tapOn(const platform::DisplayObject& object) {
+        const platform::Rect r = object.bounds(nullptr);
+        tap(r.x + r.width / 2, r.y + r.height / 2);
+    }
     void key(SDL_Keycode k) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -132,6 +139,34 @@ public:
         e.type = type;
         SDL_PushEvent(&e);
         frame();
+    }
+
+    // The analytics events so far, "action label" each (just "action" without a label).
+    std::vector<std::string> events() const {
+        std::vector<std::string> out;
+        std::ifstream in(std::filesystem::path(save_) / "analytics_RS-STRATEGY-1.jsonl");
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_discarded()) continue;
+            std::string e = j.value("action", "");
+            if (j.contains("label") && j["label"].is_string()) e += " " + j["label"].get<std::string>();
+            out.push_back(e);
+        }
+        return out;
+    }
+    bool logged(const std::string& part) const {
+        for (const std::string& l : log)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    const std::string& saveFolder() const { return save_; }
+    // The labels of the "/Screen/" events so far.
+    std::vector<std::string> screens() const {
+        std::vector<std::string> out;
+        for (const std::string& e : events())
+            if (e.rfind("/Screen/ ", 0) == 0) out.push_back(e.substr(9));
+        return out;
     }
 
     // Saves the next drawn frame as PNG.
