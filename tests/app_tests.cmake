@@ -16,3 +16,5 @@ target_compile_definitions(app_review PRIVATE RUX_DATA_DIR="${CMAKE_BINARY_DIR}/
 add_dependencies(app_review bake_assets)
 target_sources(app_tests PRIVATE app/StartUpTest.cpp)
 target_sources(app_tests PRIVATE app/RouterTest.cpp)
+target_sources(app_tests PRIVATE app/SessionTest.cpp)
+target_sources(app_tests PRIVATE app/MonkeyTest.cpp)

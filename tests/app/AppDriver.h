@@ -3,8 +3,10 @@
 #include "Main.h"
 #include "ScreensChanger.h"
 #include "StarApp.h"
+#include "WebAddresses.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/sdl/Application.h"
 #include "platform/sdl/Stage.h"
 
@@ -12,6 +14,7 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +31,16 @@ class AppDriver {
 public:
     static std::string dataFolder() { return RUX_DATA_DIR; }
 
-    explicit AppDriver(std::string saveFolder, std::string data = dataFolder(), bool keepLog = true)
+    explicit AppDriver(std::string saveFolder, std::string data = dataFolder(), bool keepLog = true,
+                       std::uint64_t seed = 1)
         : save_(std::move(saveFolder)) {
+        // Worlds, names and rivals all draw from the one source: a seeded run is repeatable.
+        platform::Random::seed(seed);
+        // No browser opens: the addresses are kept.
+        WebAddresses::opener = [this](const std::string& address) {
+            opened.push_back(address);
+            return true;
+        };
         platform::Clock::setSource([this] { return now; });
         if (keepLog) platform::Log::setSink([this](std::string_view line) { log.emplace_back(line); });
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -43,6 +54,7 @@ public:
         application.reset();
         platform::Clock::setSource({});
         platform::Log::setSink({});
+        WebAddresses::opener = nullptr;
     }
     AppDriver(const AppDriver&) = delete;
     AppDriver& operator=(const AppDriver&) = delete;
@@ -122,10 +134,13 @@ public:
         mouse(SDL_MOUSEBUTTONUP, sx, sy);
         frame();
     }
-    // A tap on the middle of an object that is on the stage.
+    // A tap on the middle of the part of an object that lies on the stage.
     void tapOn(const platform::DisplayObject& object) {
         const platform::Rect r = object.bounds(nullptr);
-        tap(r.x + r.width / 2, r.y + r.height / 2);
+        const double x0 = std::max(r.x, 0.0), y0 = std::max(r.y, 0.0);
+        const double x1 = std::min(r.x + r.width, static_cast<double>(stage().stageWidth()));
+        const double y1 = std::min(r.y + r.height, static_cast<double>(stage().stageHeight()));
+        tap((x0 + x1) / 2, (y0 + y1) / 2);
     }
     void key(SDL_Keycode k) {
         SDL_Event e{};
@@ -179,6 +194,8 @@ public:
 
     std::int64_t now = 0;
     std::vector<std::string> log;
+    // The web addresses the app asked to open.
+    std::vector<std::string> opened;
     std::unique_ptr<platform::Application> application;
     std::unique_ptr<Main> main;
 
