@@ -23,9 +23,16 @@ TEST(CellDrawing, BaseFramesByLandType) {
     struct Case {
         int land, frame;
     };
-    const Case cases[] = {{C::LAND_GRASSLAND, 3}, {C::LAND_DESERT, 5}, {C::LAND_STEPPES, 4}, {C::LAND_TUNDRA, 6},
-                          {C::LAND_FRESHLAKE, 9}, {C::LAND_SHORE, 2},  {C::LAND_SEA, 1},     {C::LAND_OCEAN, 0},
-                          {0, 0},                 {42, 0}};
+    const Case cases[] = {{C::LAND_GRASSLAND, 3},
+                          {C::LAND_DESERT, 5},
+                          {C::LAND_STEPPES, 4},
+                          {C::LAND_TUNDRA, 6},
+                          {C::LAND_FRESHLAKE, 9},
+                          {C::LAND_SHORE, 2},
+                          {C::LAND_SEA, 1},
+                          {C::LAND_OCEAN, 0},
+                          {0, 0},
+                          {42, 0}};
     for (const Case& c : cases) EXPECT_EQ(VisualHexCell::baseFrameOfLandType(c.land), c.frame) << c.land;
 }
 
@@ -142,7 +149,8 @@ TEST(CellDrawing, CoarseAndDetailedViews) {
     EXPECT_EQ(DrawnCellWorld::inUse(w.pool.pieces().borders), 0);
     // One tile per owned drawn cell, in the owner's colour; none on unowned cells.
     int owned = 0;
-    for (const VisualHexCell* c : w.view->cells) owned += c->vis != nullptr && c->bordersSpritesInnerColor != 0;
+    for (const VisualHexCell* c : w.view->cells)
+        owned += c->vis != nullptr && c->bordersSpritesInnerColor != 0;
     EXPECT_EQ(DrawnCellWorld::inUse(w.pool.pieces().tileMarks), owned);
     ASSERT_NE(w.vis()->hexOwnershipTile, nullptr);
     EXPECT_EQ(w.vis()->hexOwnershipTile->image.color(), w.k->borderColor & 0xFFFFFFu);
