@@ -1,6 +1,7 @@
 #include "ingame/core/VisualHexMap.h"
 
 #include "ConstLibrary.h"
+#include "MyPool.h"
 #include "Numbers.h"
 #include "gui/FilteredMark.h"
 #include "ingame/CityNamePlank.h"
@@ -37,7 +38,7 @@ VisualHexMap::VisualHexMap(GeneratedHexMap* mp, GameHexMap* gameMap)
     updateSides();
     for (platform::Sprite* layer :
          {&baseHexLayer, &hexOverlaysLayer, &bordersLayer, &gameObjectsLayer, &debugTextsLayer, &gridLayer,
-          &highLightLayer, &strategyOrdersLayer, &flowMarksLayer})
+          &highLightLayer, &strategyOrdersLayer, static_cast<platform::Sprite*>(&flowMarksLayer)})
         addChild(layer);
     unScaledLayer.addChild(&usArtLayer);
     unScaledLayer.addChild(&usTextsLayer);
@@ -47,7 +48,13 @@ VisualHexMap::VisualHexMap(GeneratedHexMap* mp, GameHexMap* gameMap)
 }
 
 VisualHexMap::~VisualHexMap() {
-    dropUnscaledObjects();
+    if (MyPool::pool != nullptr) {
+        for (VisualHexCell* c : cells) c->releaseVisuals();
+        clearHighlight();
+        clearStrategyAndFilteredLayer();
+        dropUnscaledObjects();
+    }
+    cityPlanks.clear();
     if (map == this) map = nullptr;
     if (MapViewReceiver::map == this) MapViewReceiver::map = nullptr;
     if (UnScaledMapHost::host == this) UnScaledMapHost::host = nullptr;
@@ -110,6 +117,7 @@ void VisualHexMap::reset() {
         for (auto& c : column) c->reset();
     visualizeMapCells();
     visualizeCountries();
+    if (gameSituationMap != nullptr) flowMarksLayer.reset(*gameSituationMap);
 }
 
 void VisualHexMap::visualizeMapCells() {
@@ -213,6 +221,7 @@ void VisualHexMap::updateHexVisibility(bool hasVisibility4COuntryChanged) {
     }
     oldScreenCellsCoords = now;
     screenCellsCoords = now;
+    flowMarksLayer.refresh(*this);
 
     for (UnScaledMapObject* obj : unScaledObjects) {
         VisualHexCell* vcl = obj->attachedVisCell;
