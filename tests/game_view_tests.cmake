@@ -12,3 +12,7 @@ add_dependencies(game_view_tests web_pages)
 target_sources(game_view_tests PRIVATE screens/GeneralScreenTest.cpp)
 target_sources(game_view_tests PRIVATE screens/MenuPagesTest.cpp)
 target_sources(game_view_tests PRIVATE screens/GameOverPagesTest.cpp)
+# Not a test: draws the pages into PNG files for looking at them (see its first lines).
+add_executable(pages_review EXCLUDE_FROM_ALL screens/PagesReview.cpp)
+target_include_directories(pages_review PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(pages_review PRIVATE game_view)
