@@ -45,7 +45,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    std::string savePath() const { return (folder / "StrategyGame_Saves.json").string(); }
+    std::string savePath() const { return (folder / "StrategyGame.Saves.json").string(); }
 
     static std::string readFile(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);

@@ -225,12 +225,16 @@ TEST_F(PlayersAccountTest, DamagedSavesNeverCrashAndKeepWhatIsValid) {
     huge[5] = 1e300;
     std::string deep = "{\"UserInfo\":";
     for (int i = 0; i < 200; ++i) deep += "[";
+    std::string nested = deep + "1";
+    for (int i = 0; i < 200; ++i) nested += "]";
+    nested += ",\"playerUID\":\"" + uid + "\",\"playerHistory\":\"a0\"}";
 
     const DamagedCase cases[] = {
         {"empty file", "", nullptr, false, ""},
         {"truncated", whole.substr(0, whole.size() / 2), nullptr, false, ""},
         {"no object", "[1,2,3]", nullptr, false, ""},
         {"unterminated arrays", deep, nullptr, false, ""},
+        {"deep nesting", nested, nullptr, false, ""},
         {"oversized", "{\"pad\":\"" + std::string(platform::LocalStore::maxFileBytes, 'x') + "\"}", nullptr,
          false, ""},
         {"UserInfo no array", validSave("0,0,0", uid, "a0"), nullptr, true, "a0"},
@@ -307,7 +311,7 @@ TEST_F(PlayersAccountTest, ADamagedSaveIsSetAsideAndLoggedBeforeTheFirstFlushRep
     const PlayersAccount acc(folder.string());
     std::vector<std::filesystem::path> aside;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with("StrategyGame_Saves.json.damaged"))
+        if (entry.path().filename().string().starts_with("StrategyGame.Saves.json.damaged"))
             aside.push_back(entry.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readFile(aside[0]), damaged);

@@ -28,16 +28,52 @@ void reach(LocalStore::FlushStep step) {
     if (flushHook()) flushHook()(step);
 }
 
-// One plain file name for any store name: "StrategyGame/Saves" -> "StrategyGame_Saves.json". Nothing
-// in a name can reach outside the folder.
+// The store's own values need two or three levels; a file nested deeper is damaged or forged, and
+// writing it back would recurse that deep.
+constexpr int kMaxDepth = 8;
+
+// A store name is one or more plain segments ([A-Za-z0-9_-]) joined by '/'. Each '/' becomes a dot,
+// which no segment holds, so distinct names never share a file and nothing reaches outside the
+// folder: "StrategyGame/Saves" -> "StrategyGame.Saves.json". Empty when the name is refused.
 std::string fileNameOf(const std::string& name) {
     std::string out;
+    bool segmentStart = true;
     for (const char ch : name) {
+        if (ch == '/') {
+            if (segmentStart) return "";
+            out += '.';
+            segmentStart = true;
+            continue;
+        }
         const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
                            ch == '_' || ch == '-';
-        out += plain ? ch : '_';
+        if (!plain) return "";
+        out += ch;
+        segmentStart = false;
     }
-    return (out.empty() ? "_" : out) + ".json";
+    return segmentStart ? "" : out + ".json";
+}
+
+// Nesting of the JSON text, counted without parsing: brackets inside strings do not count.
+bool nestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\')
+                ++i;
+            else if (ch == '"')
+                inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++depth > limit) return true;
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -86,11 +122,15 @@ private:
 
 }  // namespace
 
-LocalStore::LocalStore(std::string folder, const std::string& name)
-    : folder_(std::move(folder)), path_((std::filesystem::path(folder_) / fileNameOf(name)).string()) {
+LocalStore::LocalStore(std::string folder, const std::string& name) : folder_(std::move(folder)) {
+    const std::string file = fileNameOf(name);
+    if (file.empty()) {
+        Log::write("Store: \"" + name + "\" is not a plain store name; nothing is kept");
+        return;
+    }
     // No folder (the system gave none): the store lives in memory only, never in the working folder.
-    if (folder_.empty()) path_.clear();
-    if (path_.empty()) return;
+    if (folder_.empty()) return;
+    path_ = (std::filesystem::path(folder_) / file).string();
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;  // a first run: nothing stored yet
     // An oversized file is known by its size, without reading it.
@@ -113,7 +153,7 @@ LocalStore::LocalStore(std::string folder, const std::string& name)
 }
 
 std::optional<LocalStore::Value> LocalStore::parse(std::string_view bytes) {
-    if (bytes.size() > maxFileBytes) return std::nullopt;
+    if (bytes.size() > maxFileBytes || nestedDeeperThan(bytes, kMaxDepth)) return std::nullopt;
     Value parsed = Value::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
