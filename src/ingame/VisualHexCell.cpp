@@ -42,9 +42,8 @@ VisualHexCell::VisualHexCell(int ax, int ay, platform::Sprite* lr0, platform::Sp
     bordersSpritesIds.fill(-1);
 }
 
-VisualHexCell::~VisualHexCell() {
-    releaseVisuals();
-}
+// The drawing belongs to the pool, which may already be gone: the view releases drawings while it can.
+VisualHexCell::~VisualHexCell() = default;
 
 void VisualHexCell::setCoords(double sx, double sy) {
     x = numbers::truncToInt(sx);

@@ -1,6 +1,7 @@
 #include "ingame/core/VisualHexMap.h"
 
 #include "ConstLibrary.h"
+#include "MyPool.h"
 #include "Numbers.h"
 #include "gui/FilteredMark.h"
 #include "ingame/CityNamePlank.h"
@@ -47,7 +48,13 @@ VisualHexMap::VisualHexMap(GeneratedHexMap* mp, GameHexMap* gameMap)
 }
 
 VisualHexMap::~VisualHexMap() {
-    dropUnscaledObjects();
+    if (MyPool::pool != nullptr) {
+        for (VisualHexCell* c : cells) c->releaseVisuals();
+        clearHighlight();
+        clearStrategyAndFilteredLayer();
+        dropUnscaledObjects();
+    }
+    cityPlanks.clear();
     if (map == this) map = nullptr;
     if (MapViewReceiver::map == this) MapViewReceiver::map = nullptr;
     if (UnScaledMapHost::host == this) UnScaledMapHost::host = nullptr;
