@@ -8,6 +8,7 @@
 #include "gui/RingParticle.h"
 #include "ingame/BorderPiece.h"
 #include "ingame/CellLandOverlay.h"
+#include "ingame/CellVisuals.h"
 #include "ingame/MapBuildingClip.h"
 #include "ingame/ShoreDoodle.h"
 #include "ingame/TileMark.h"
@@ -30,6 +31,7 @@ struct MapPieceLists {
     std::vector<std::unique_ptr<CellLandOverlay>> overs;
     std::vector<std::unique_ptr<ShoreDoodle>> shores;
     std::vector<std::unique_ptr<BorderPiece>> borders;
+    std::vector<std::unique_ptr<CellVisuals>> visuals;
     std::vector<std::unique_ptr<MovingText>> texts;
     std::vector<std::unique_ptr<RingParticle>> rings;
     std::vector<std::unique_ptr<FingerTrack>> tracks;

@@ -9,6 +9,7 @@
 
 class Army;
 class BorderPiece;
+class CellVisuals;
 class CellLandOverlay;
 class FilteredMark;
 class FingerTrack;
@@ -63,6 +64,8 @@ public:
                                      double anotherSclX = -1);
     ShoreDoodle* getAShoreDoodle(int fr, int x, int y, double rot);
     BorderPiece* getABorderSprite(std::uint32_t cl, int fr, int x, int y, double rot);
+    // The drawing of an on-screen cell, drawn whole from the view cell.
+    CellVisuals* getAVisual(VisualHexCell* vcl);
     MovingText* getAText(int x, int y, int tid, const std::string& txt);
     RingParticle* getARingPart(int x, int y, bool isCor);
     FingerTrack* getAFingerTrack(int x0, int y0, int x1, int y1, bool isCor);

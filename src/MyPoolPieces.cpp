@@ -95,6 +95,12 @@ BorderPiece* MyPool::getABorderSprite(std::uint32_t cl, int fr, int x, int y, do
     return item;
 }
 
+CellVisuals* MyPool::getAVisual(VisualHexCell* vcl) {
+    CellVisuals* item = firstFree(pieces().visuals);
+    item->setProperties(vcl);
+    return item;
+}
+
 MovingText* MyPool::getAText(int x, int y, int tid, const std::string& txt) {
     MovingText* item = firstFree(pieces().texts);
     item->setProperties(x, y, tid, txt);
