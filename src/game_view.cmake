@@ -2,7 +2,7 @@
 # One source per line: these lists merge line by line.
 add_library(game_view STATIC)
 target_include_directories(game_view PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(game_view PUBLIC game_model platform_sdl)
+target_link_libraries(game_view PUBLIC game_model app_services platform_sdl)
 target_sources(game_view PRIVATE Assets.cpp)
 target_sources(game_view PRIVATE MultilangTextField.cpp)
 target_sources(game_view PRIVATE UltimateTweener.cpp)
@@ -30,3 +30,4 @@ target_sources(game_view PRIVATE ingame/core/VisualHexMap.cpp)
 target_sources(game_view PRIVATE ingame/core/VisualHexMapBorders.cpp)
 target_sources(game_view PRIVATE ingame/core/VisualHexMapMarkers.cpp)
 target_sources(game_view PRIVATE screens/GeneralScreen.cpp)
+target_sources(game_view PRIVATE SoundPlayer.cpp)
