@@ -9,6 +9,7 @@
 #include "PlayersAccount.h"
 #include "PreloaderArt.h"
 #include "ScreensChanger.h"
+#include "SoundPlayer.h"
 #include "StatsWrapper.h"
 #include "WebAddresses.h"
 #include "ingame/RuxInterface.h"
@@ -102,6 +103,7 @@ StarApp::~StarApp() {
     game_.reset();
     changer_.reset();
     pool_.reset();
+    sound_.reset();
     preloader_.reset();
     history_.reset();
     ads_.reset();
@@ -136,6 +138,8 @@ void StarApp::continueLoading() {
     if (loaded_) return;
     loaded_ = true;
     AssetsSelector::AssetsClass::setVariables();
+    sound_ = std::make_unique<SoundPlayer>();
+    sound_->init();
     pool_ = std::make_unique<MyPool>();
     changer_ = std::make_unique<ScreensChanger>(*this, Main::self->application().renderer());
 
@@ -177,9 +181,14 @@ void StarApp::redrawMap() {
     if (VisualHexMap::map != nullptr) VisualHexMap::map->redrawCells();
 }
 
-void StarApp::handleDeactivate() {}
+// The sound player comes with the loaded assets: a trip to the background while loading finds none.
+void StarApp::handleDeactivate() {
+    if (SoundPlayer::player != nullptr) SoundPlayer::player->handleDeactivate();
+}
 
-void StarApp::handleActivate() {}
+void StarApp::handleActivate() {
+    if (SoundPlayer::player != nullptr) SoundPlayer::player->handleActivate();
+}
 
 void StarApp::showNewPage(const std::string& pg, const std::string&, int param) {
     if (changer_ == nullptr || changer_->isChanging) return;

@@ -24,6 +24,7 @@ class StatsWrapper;
 class AdsWrapper;
 class PlayHstory;
 class MyPool;
+class SoundPlayer;
 
 // The root of the display tree: shows the preloader, creates the services, loads the asset folder,
 // then builds the pages and routes between them.
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<StatsWrapper> stats_;
     std::unique_ptr<AdsWrapper> ads_;
     std::unique_ptr<PlayHstory> history_;
+    std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<MyPool> pool_;
     std::unique_ptr<ScreensChanger> changer_;
     std::unique_ptr<GameScreen> game_;
