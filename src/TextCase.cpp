@@ -17,28 +17,6 @@ char32_t toLower(char32_t c) {
     return c;
 }
 
-namespace {
-
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-}  // namespace
-
 std::string toLower(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -52,9 +30,9 @@ std::string toLower(std::string_view utf8) {
         }
         const char32_t lower = toLower(c);
         if (lower == c) {
-            out.append(utf8.substr(i, len));  // keeps the original bytes, overlong forms included
+            out.append(utf8.substr(i, len));  // keeps the original bytes
         } else {
-            encode(lower, out);
+            platform::appendUtf8(lower, out);
         }
         i += len;
     }

@@ -19,6 +19,8 @@ TEST(TextCase, PassesBrokenUtf8Through) {
     EXPECT_EQ(textcase::toLower(broken), std::string("a\x80") + "б" + "\xD0" + "\xFF" + "z");
     EXPECT_EQ(textcase::toLower(std::string("\xD0", 1)), std::string("\xD0", 1));
     EXPECT_EQ(textcase::toLower(""), "");
+    // An overlong "A" is no letter, so it is not lowered into a real "a".
+    EXPECT_EQ(textcase::toLower("\xC1\x81"), "\xC1\x81");
 }
 
 }  // namespace

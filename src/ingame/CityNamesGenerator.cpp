@@ -5,6 +5,7 @@
 
 #include "ConstLibrary.h"
 #include "platform/core/Random.h"
+#include "platform/core/Utf8.h"
 
 CityNamesGenerator* CityNamesGenerator::generator = nullptr;
 
@@ -12,71 +13,14 @@ namespace {
 
 constexpr char32_t kStart = U'1';
 constexpr char32_t kEnd = U'0';
-constexpr char32_t kInvalid = 0xFFFD;
 
-// Decodes UTF-8; a byte that does not start a well-formed sequence becomes U+FFFD.
 std::u32string decode(std::string_view text) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if (b >= 0xC2 && b < 0xE0) {
-            extra = 1;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b < 0xF0) {
-            extra = 2;
-            c = b & 0x0F;
-        } else if (b >= 0xF0 && b < 0xF5) {
-            extra = 3;
-            c = b & 0x07;
-        } else {
-            out.push_back(kInvalid);
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<std::size_t>(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80)
-                ok = false;
-            else
-                c = (c << 6) | (cont & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not text.
-        if (ok && ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c < 0xE000))) ||
-                   (extra == 3 && (c < 0x10000 || c > 0x10FFFF))))
-            ok = false;
-        if (!ok) {
-            out.push_back(kInvalid);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += 1 + extra;
-    }
-    return out;
+    const std::vector<char32_t> chars = platform::decodeUtf8(text);
+    return std::u32string(chars.begin(), chars.end());
 }
 
 void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    platform::appendUtf8(c, out);
 }
 
 template <std::size_t N>

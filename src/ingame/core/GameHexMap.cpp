@@ -168,7 +168,11 @@ bool GameHexMap::initGame(int numAIs) {
         }
     }
     currentTurn = 0;
-    seedCountries(numAIs + 1);
+    // Every country needs a cell of its own, so no more seats are tried than the grid has cells;
+    // this also keeps the count from overflowing.
+    const long long seats =
+        std::min(static_cast<long long>(numAIs) + 1, static_cast<long long>(dim_i) * dim_j);
+    seedCountries(static_cast<int>(seats));
     // Without the player's country there is no game; the caller makes another world.
     if (countries.empty()) return false;
     if (experimentalMode()) growCountriesCompletely();

@@ -22,6 +22,8 @@ bool isWalkableLand(const GameHexCell* cl) {
 Army* GameHexMap::createNewArmy4Player(int countryId, int cx, int cy, double strength) {
     GameHexCell* cl = getCellAt(cx, cy);
     if (cl == nullptr || countryId < 0 || countryId >= static_cast<int>(countries.size())) return nullptr;
+    // A country that is out raises nothing.
+    if (!countries[static_cast<std::size_t>(countryId)]->isActive) return nullptr;
     armies.push_back(std::make_unique<Army>(strength));
     Army* arm = armies.back().get();
     Project* pr = startProject(cl->coordX, cl->coordY, C::PROJ_ARMY_SUPPLY, 0, countryId, -1);
@@ -98,8 +100,9 @@ bool GameHexMap::canPlayerSendArmyOrderFromTo(int cid, int x0, int y0, int x1, i
     if (cid < 0 || cid >= static_cast<int>(seen.size()) || seen[static_cast<std::size_t>(cid)] == 0)
         return false;
     // Raw columns: a drawn route does not cross the seam between the last and the first column.
+    // Wide sums: a column far outside the grid still names a cell, since columns wrap.
     for (const HexOffset& d : neighCoords[static_cast<std::size_t>(y1 % 2)]) {
-        if (x0 == x1 + d.x && y0 == y1 + d.y) return true;
+        if (x0 == static_cast<long long>(x1) + d.x && y0 == static_cast<long long>(y1) + d.y) return true;
     }
     return false;
 }

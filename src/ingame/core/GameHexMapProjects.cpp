@@ -32,6 +32,8 @@ Project* GameHexMap::startProject(int cellX, int cellY, int projId, int projModI
     // Requests the rules cannot serve start nothing: each kind below reads what it is given.
     if (cellX < 0 || cellX >= dim_i || cellY < 0 || cellY >= dim_j) return nullptr;
     if (countryId < 0 || countryId >= static_cast<int>(countries.size())) return nullptr;
+    // A country that is out starts nothing, but its planner's influence plans stay in force.
+    if (!countries[countryId]->isActive && projId != C::PROJ_PROPAGANDA) return nullptr;
     if (provId < -1 || provId >= static_cast<int>(provinces.size())) return nullptr;
     GameHexCell* cl = cells[cellX][cellY].get();
     Country* cnt = countries[countryId].get();

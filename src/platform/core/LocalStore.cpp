@@ -15,16 +15,52 @@
 namespace platform {
 namespace {
 
-// One plain file name for any store name: "StrategyGame/Saves" -> "StrategyGame_Saves.json". Nothing
-// in a name can reach outside the folder.
+// The store's own values need two or three levels; a file nested deeper is damaged or forged, and
+// writing it back would recurse that deep.
+constexpr int kMaxDepth = 8;
+
+// A store name is one or more plain segments ([A-Za-z0-9_-]) joined by '/'. Each '/' becomes a dot,
+// which no segment holds, so distinct names never share a file and nothing reaches outside the
+// folder: "StrategyGame/Saves" -> "StrategyGame.Saves.json". Empty when the name is refused.
 std::string fileNameOf(const std::string& name) {
     std::string out;
+    bool segmentStart = true;
     for (const char ch : name) {
+        if (ch == '/') {
+            if (segmentStart) return "";
+            out += '.';
+            segmentStart = true;
+            continue;
+        }
         const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
                            ch == '_' || ch == '-';
-        out += plain ? ch : '_';
+        if (!plain) return "";
+        out += ch;
+        segmentStart = false;
     }
-    return (out.empty() ? "_" : out) + ".json";
+    return segmentStart ? "" : out + ".json";
+}
+
+// Nesting of the JSON text, counted without parsing: brackets inside strings do not count.
+bool nestedDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\')
+                ++i;
+            else if (ch == '"')
+                inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++depth > limit) return true;
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -45,16 +81,25 @@ bool failed(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-LocalStore::LocalStore(std::string folder, const std::string& name)
-    : folder_(std::move(folder)), path_((std::filesystem::path(folder_) / fileNameOf(name)).string()) {
+LocalStore::LocalStore(std::string folder, const std::string& name) : folder_(std::move(folder)) {
+    const std::string file = fileNameOf(name);
+    if (file.empty()) {
+        Log::write("Store: \"" + name + "\" is not a plain store name; nothing is kept");
+        return;
+    }
     // No folder (the system gave none): the store lives in memory only, never in the working folder.
-    if (folder_.empty()) path_.clear();
-    if (path_.empty()) return;
+    if (folder_.empty()) return;
+    path_ = (std::filesystem::path(folder_) / file).string();
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;  // a first run: nothing stored yet
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    Value parsed = Value::parse(buffer.str(), nullptr, false);
+    const std::string text = buffer.str();
+    if (nestedDeeperThan(text, kMaxDepth)) {
+        Log::write("Store: \"" + path_ + "\" is nested too deeply; starting empty");
+        return;
+    }
+    Value parsed = Value::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::write("Store: \"" + path_ + "\" is damaged; starting empty");
         return;

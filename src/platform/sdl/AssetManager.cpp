@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -49,6 +50,42 @@ bool inside(int x, int y, int w, int h, int width, int height) {
     return x >= 0 && y >= 0 && w > 0 && h > 0 && x <= width - w && y <= height - h;
 }
 
+// The baker makes no image larger than this; a header that claims more is forged or broken.
+constexpr std::uint32_t kMaxImageSide = 2048;
+
+// Decodes a PNG page after checking its header, so a forged size is refused before any pixel
+// memory is allocated. Only PNG is accepted: the baker writes nothing else. Null with `error` set.
+SDL_Surface* decodePng(const fs::path& path, std::string& error) {
+    std::string bytes;
+    if (!readFile(path, bytes)) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    bool png = bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0;
+    for (std::size_t i = 0; png && i < 8; ++i) png = byte(i) == kSignature[i];
+    if (!png) {
+        error = "not a PNG image";
+        return nullptr;
+    }
+    const auto be32 = [&](std::size_t i) {
+        return (std::uint32_t{byte(i)} << 24) | (std::uint32_t{byte(i + 1)} << 16) |
+               (std::uint32_t{byte(i + 2)} << 8) | std::uint32_t{byte(i + 3)};
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+        error = std::to_string(w) + " x " + std::to_string(h) + " pixels, larger than the largest page (" +
+                std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide) + ")";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw != nullptr) SDL_RWclose(rw);
+    if (surface == nullptr) error = IMG_GetError();
+    return surface;
+}
+
 std::vector<std::string> filesWithExtension(const fs::path& dir, const std::string& ext) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -64,7 +101,9 @@ std::vector<std::string> filesWithExtension(const fs::path& dir, const std::stri
 
 AssetManager::AssetManager(SDL_Renderer* renderer) : renderer_(renderer), stepper_(0) {
     stepper_.setCallback([this] {
-        if (!step()) stepper_.stop();
+        // A callback of the last step may have started a new load: only this load's end stops it.
+        const unsigned load = loadCount_;
+        if (!step() && load == loadCount_) stepper_.stop();
     });
 }
 
@@ -89,6 +128,7 @@ void AssetManager::clear() {
 
 void AssetManager::begin(const std::string& folder, Progress progress, Failure failure) {
     stepper_.stop();
+    ++loadCount_;
     clear();
     folder_ = folder;
     progress_ = std::move(progress);
@@ -193,9 +233,9 @@ bool AssetManager::loadIndex() {
 }
 
 bool AssetManager::loadPage(const Step& s) {
-    const std::string path = (fs::path(folder_) / s.file).string();
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) return fail("page \"" + s.file + "\" does not decode: " + IMG_GetError());
+    std::string why;
+    SDL_Surface* surface = decodePng(fs::path(folder_) / s.file, why);
+    if (surface == nullptr) return fail("page \"" + s.file + "\" does not decode: " + why);
     std::unique_ptr<TexturePage> page = TexturePage::fromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!page) return fail("page \"" + s.file + "\" cannot become a texture: " + SDL_GetError());
@@ -223,9 +263,9 @@ bool AssetManager::loadFont(const Step& s) {
         !intField(desc, "base", base) || image == desc.end() || !image->is_string() ||
         !plainFileName(image->get<std::string>()) || chars == desc.end() || !chars->is_array())
         return fail("font \"" + name + "\" is malformed");
-    const std::string imagePath = (dir / image->get<std::string>()).string();
-    SDL_Surface* surface = IMG_Load(imagePath.c_str());
-    if (surface == nullptr) return fail("font page of \"" + name + "\" does not decode: " + IMG_GetError());
+    std::string why;
+    SDL_Surface* surface = decodePng(dir / image->get<std::string>(), why);
+    if (surface == nullptr) return fail("font page of \"" + name + "\" does not decode: " + why);
     std::unique_ptr<TexturePage> page = TexturePage::fromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!page) return fail("font page of \"" + name + "\" cannot become a texture");

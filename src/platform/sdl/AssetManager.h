@@ -77,6 +77,7 @@ private:
     Progress progress_;
     Failure failure_;
     bool loading_ = false;
+    unsigned loadCount_ = 0;  // loads begun, so a stepper tick can tell its load from a newer one
     std::string error_;
     std::vector<Step> steps_;
     std::size_t done_ = 0;

@@ -48,8 +48,10 @@ DisplayObject* Sprite::getChildAt(int index) const {
 }
 
 int Sprite::getChildIndex(const DisplayObject* child) const {
-    const auto it = std::find(children_.begin(), children_.end(), child);
-    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+    // From the top: pooled marks are added last and freed last-first, so each is found at once.
+    for (int i = numChildren() - 1; i >= 0; --i)
+        if (children_[i] == child) return i;
+    return -1;
 }
 
 void Sprite::setChildIndex(DisplayObject* child, int index) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <numbers>
 
 namespace {
@@ -156,7 +157,7 @@ TEST(Armies, DrawnRoutesGoToSeenUsableNeighbours) {
     w.bareProvince(own, 1, 1, {});
     w.seeAll(own);
     w.model->cellsVisibilitiesByCountries[w.cell(2, 4)->linearArId][own->arId] = 0;
-    const std::array<DrawnStep, 10> table{{
+    const std::array<DrawnStep, 13> table{{
         {3, 2, 4, 2, true},    // east
         {3, 2, 2, 1, true},    // north-west of an even row
         {3, 3, 3, 2, true},    // north-west of an odd row
@@ -167,6 +168,10 @@ TEST(Armies, DrawnRoutesGoToSeenUsableNeighbours) {
         {3, 3, 2, 4, false},   // unseen
         {3, 2, 3, -1, false},  // no such cell
         {3, 2, 3, 2, false},   // the same cell
+        // Columns far outside the grid still name cells (columns wrap); the sums must not overflow.
+        {3, 2, INT_MAX, 2, false},
+        {3, 2, INT_MIN, 2, false},
+        {INT_MAX, 2, INT_MAX, 2, false},
     }};
     for (const DrawnStep& s : table) {
         EXPECT_EQ(w.model->canPlayerSendArmyOrderFromTo(own->arId, s.x0, s.y0, s.x1, s.y1), s.allowed)
@@ -354,6 +359,22 @@ TEST(Armies, ACountryThatLosesItsLastProvinceToAnArmyIsKnockedOut) {
     // The game goes on.
     p.model->makeAMove();
     EXPECT_EQ(p.model->currentTurn, 1);
+}
+
+TEST(Armies, ACountryThatIsOutRaisesNoArmyAndStartsNoProject) {
+    WarWorld w(8, 6);
+    Country* own = w.country();
+    w.bareProvince(own, 1, 1, {});
+    own->isActive = false;
+    const std::size_t projects = w.model->projects.size();
+    EXPECT_EQ(w.model->createNewArmy4Player(own->arId, 3, 2, 7), nullptr);
+    EXPECT_EQ(w.model->startProject(3, 2, C::PROJ_EXPLORATION, -1, own->arId, -1), nullptr);
+    EXPECT_EQ(w.model->startProject(1, 1, C::PROJ_GROWTH, -1, own->arId, 0), nullptr);
+    EXPECT_EQ(w.model->startProject(1, 1, C::PROJ_BUILDING_IN_CITY, 0, own->arId, 0), nullptr);
+    EXPECT_TRUE(w.model->armies.empty());
+    EXPECT_EQ(w.model->projects.size(), projects);
+    own->isActive = true;
+    EXPECT_NE(w.model->createNewArmy4Player(own->arId, 3, 2, 7), nullptr);
 }
 
 TEST(Armies, AnArmyOfAnInactiveCountryCapturesNothing) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 
 namespace {
@@ -181,6 +183,23 @@ TEST(Seating, AWorldWithoutASeatLeavesAnEmptyGameAndSaysSo) {
     GameHexMap::experimentalModeSource = nullptr;
     EXPECT_TRUE(w.model->countries.empty());
     EXPECT_TRUE(w.allScratchAtRest());
+}
+
+// Any count of rivals is served, the largest too: no more seats are tried than the grid has cells.
+TEST(Seating, HugeAndNegativeRivalCountsNeitherOverflowNorSeatTheImpossible) {
+    ProjectsWorld w(20, 20);
+    std::vector<GeneratedCellProperties*> mass;
+    for (auto& column : w.gen.cellsProps) {
+        for (auto& r : column) mass.push_back(r.get());
+    }
+    w.gen.cellsByLandMass = {mass};
+    platform::Random::seed(9);
+    ASSERT_TRUE(w.model->initGame(INT_MAX));
+    EXPECT_GT(w.model->countries.size(), 1u);
+    EXPECT_LE(w.model->countries.size(), 400u);
+    EXPECT_FALSE(w.model->initGame(INT_MIN));
+    EXPECT_FALSE(w.model->initGame(-1));
+    EXPECT_TRUE(w.model->countries.empty());
 }
 
 TEST(Seating, ASmallWorldSeatsFewerCountriesThanAsked) {

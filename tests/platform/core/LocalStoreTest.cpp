@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,13 +113,69 @@ TEST_F(LocalStoreTest, WithoutAFolderTheStoreStaysInMemory) {
     fs::current_path(saved);
 }
 
-TEST_F(LocalStoreTest, NamesStayInsideTheFolderAndBrokenTextDoesNotStopAFlush) {
-    LocalStore store(folder.string(), "../../escape/Saves");
-    EXPECT_EQ(fs::path(store.path()).parent_path(), folder);
+TEST_F(LocalStoreTest, NamesThatAreNoPlainFileNameAreRefusedAndDistinctNamesKeepApart) {
+    // Refused: the store reads nothing, writes nothing and says so in the log.
+    std::vector<std::string> lines;
+    platform::Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    fs::create_directories(folder);
+    for (const char* bad :
+         {"", ".", "..", "/", "~", "a/", "/a", "a//b", "../../escape/Saves", "a b", "a.b", "a\\b"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bad)));
+        lines.clear();
+        LocalStore store(folder.string(), bad);
+        store.set("playerUID", "PL_4");
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.path().empty());
+        EXPECT_EQ(lines.size(), 1u);
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    // Accepted names, however alike, never share a file.
+    const char* names[] = {"a/b", "a_b", "a-b", "ab", "a", "StrategyGame/Saves", "StrategyGame_Saves"};
+    for (const char* name : names) {
+        LocalStore store(folder.string(), name);
+        EXPECT_EQ(fs::path(store.path()).parent_path(), folder) << name;
+        store.set("name", name);
+        ASSERT_TRUE(store.flush()) << name;
+    }
+    for (const char* name : names) EXPECT_EQ(LocalStore(folder.string(), name).get("name"), name);
+}
+
+TEST_F(LocalStoreTest, BrokenTextDoesNotStopAFlush) {
+    LocalStore store(folder.string(), "Saves");
     store.set("playerHistory", std::string("ok\xFF", 3));
     ASSERT_TRUE(store.flush());
-    EXPECT_TRUE(fs::exists(store.path()));
-    EXPECT_EQ(LocalStore(folder.string(), "../../escape/Saves").get("playerHistory"), "ok\uFFFD");
+    EXPECT_EQ(LocalStore(folder.string(), "Saves").get("playerHistory"), "ok\uFFFD");
+}
+
+// A file nested far deeper than any store value opens as damaged, so the next flush cannot recurse
+// through it; brackets inside texts are no nesting.
+TEST_F(LocalStoreTest, DeeplyNestedFilesOpenAsDamagedAndFlushSafely) {
+    const auto nested = [](int levels) {
+        return "{\"UserInfo\":" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the store's own shape", "{\"UserInfo\":[0,1,[2]],\"playerHistory\":\"0,1;\"}", true},
+        {"brackets inside a text", "{\"playerHistory\":\"" + std::string(5000, '[') + "\"}", true},
+        {"a few levels", nested(6), true},
+        {"deep", nested(100), false},
+        {"very deep", nested(75000), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / "Saves.json";
+        writeFile(path, c.bytes);
+        LocalStore store(folder.string(), "Saves");
+        EXPECT_EQ(store.has("UserInfo") || store.has("playerHistory"), c.kept);
+        store.set("playerUID", "PL_5");
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(LocalStore(folder.string(), "Saves").get("playerUID"), "PL_5");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,37 @@ void writeTinyFolder(const AssetFolder& f) {
     f.png("fonts/Tiny.png", 64, 32, 0x00000000, {{0, 0, 40, 24, 0xFFFFFFFF}});
     f.wav("sounds/button0.wav", 2000);
     f.wav("sounds/button1.wav", 1000);
+}
+
+// Rewrites the size in a written PNG's header; the pixels stay as they were.
+void forgeSize(const AssetFolder& f, const std::string& relative, std::uint32_t w, std::uint32_t h) {
+    const std::string path = f.path() + "/" + relative;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 24u);
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<char>((w >> (24 - 8 * i)) & 0xFF);
+        bytes[20 + i] = static_cast<char>((h >> (24 - 8 * i)) & 0xFF);
+    }
+    f.write(relative, bytes);
+}
+
+// A 70-byte bitmap header that claims 65,535 x 65,535 pixels of 32 bits.
+std::string hugeBitmapHeader() {
+    std::string d(70, '\0');
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    put32(2, 70);
+    put32(10, 70);
+    put32(14, 40);
+    put32(18, 65535);
+    put32(22, 65535);
+    d[26] = 1;
+    d[28] = 32;
+    return d;
 }
 
 class AssetManagerTest : public ::testing::Test {
@@ -170,6 +203,16 @@ TEST_F(AssetManagerTest, BrokenFoldersEndWithAClearErrorAndNoFinalOne) {
          "page"},
         {"page that does not decode", [](const AssetFolder& f) { f.write("atlas1.png", "not a png at all"); },
          "does not decode"},
+        // Forged headers are refused before any pixel memory is taken: a PNG whose header claims
+        // 65,535 x 65,535 and a small file of another format claiming the same.
+        {"page claiming a huge size", [](const AssetFolder& f) { forgeSize(f, "atlas1.png", 65535, 65535); },
+         "larger than"},
+        {"page claiming 40,000 wide", [](const AssetFolder& f) { forgeSize(f, "atlas0.png", 40000, 16); },
+         "larger than"},
+        {"font page claiming a huge size",
+         [](const AssetFolder& f) { forgeSize(f, "fonts/Tiny.png", 64, 40000); }, "larger than"},
+        {"page of another format", [](const AssetFolder& f) { f.write("atlas1.png", hugeBitmapHeader()); },
+         "not a PNG"},
         {"font not JSON", [](const AssetFolder& f) { f.write("fonts/Tiny.json", "[1, 2"); }, "font"},
         {"glyph outside the font page",
          [](const AssetFolder& f) {
@@ -200,6 +243,51 @@ TEST_F(AssetManagerTest, BrokenFoldersEndWithAClearErrorAndNoFinalOne) {
         EXPECT_FALSE(manager.isLoading());
         EXPECT_TRUE(manager.getTextures("").empty());  // nothing half-loaded stays behind
     }
+}
+
+// A load started from a callback of the load that is ending runs to its end like any other.
+TEST_F(AssetManagerTest, ALoadStartedFromAnEndingLoadsCallbackFinishes) {
+    AssetFolder good("again");
+    writeTinyFolder(good);
+    std::int64_t now = 0;
+    platform::Clock::setSource([&] { return now; });
+    const auto tickUntilIdle = [&](AssetManager& m) {
+        for (int i = 0; i < 20 && m.isLoading(); ++i) {
+            now += 16;
+            platform::Timer::tickAll();
+        }
+    };
+    {
+        SCOPED_TRACE("from the failure callback");
+        AssetManager manager(canvas.renderer());
+        std::vector<double> second;
+        manager.load(
+            "/nonexistent/ruxassets/data", [](double) {},
+            [&](const std::string&) { manager.load(good.path(), [&](double r) { second.push_back(r); }); });
+        tickUntilIdle(manager);
+        EXPECT_FALSE(manager.isLoading());
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ(second.back(), 1.0);
+        EXPECT_EQ(manager.getTextures("Hex4atl").size(), 3u);
+    }
+    {
+        SCOPED_TRACE("from the progress callback at the final 1");
+        AssetManager manager(canvas.renderer());
+        int firstEnds = 0;
+        std::vector<double> second;
+        manager.load(good.path(), [&](double r) {
+            if (r != 1.0) return;
+            ++firstEnds;
+            manager.load(good.path(), [&](double r2) { second.push_back(r2); });
+        });
+        tickUntilIdle(manager);
+        EXPECT_EQ(firstEnds, 1);
+        EXPECT_FALSE(manager.isLoading());
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ(second.back(), 1.0);
+        EXPECT_NE(manager.getTexture("myruxen1"), nullptr);
+    }
+    platform::Clock::setSource({});
 }
 
 TEST_F(AssetManagerTest, AMissingFolderIsAnErrorAlsoWhenLoadingOnTicks) {
