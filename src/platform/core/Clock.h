@@ -16,6 +16,8 @@ public:
     static std::int64_t wallMs();
     // An empty source restores the steady clock.
     static void setSource(Source source);
+    // The same for the date clock: an empty source restores the system's.
+    static void setWallSource(Source source);
 };
 
 }  // namespace platform

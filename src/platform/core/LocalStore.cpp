@@ -1,19 +1,32 @@
 #include "platform/core/LocalStore.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <thread>
 
 namespace platform {
 namespace {
+
+LocalStore::FlushHook& flushHook() {
+    static LocalStore::FlushHook hook;
+    return hook;
+}
+
+void reach(LocalStore::FlushStep step) {
+    if (flushHook()) flushHook()(step);
+}
 
 // The store's own values need two or three levels; a file nested deeper is damaged or forged, and
 // writing it back would recurse that deep.
@@ -42,7 +55,7 @@ std::string fileNameOf(const std::string& name) {
 }
 
 // Nesting of the JSON text, counted without parsing: brackets inside strings do not count.
-bool nestedDeeperThan(const std::string& text, int limit) {
+bool nestedDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -63,7 +76,7 @@ bool nestedDeeperThan(const std::string& text, int limit) {
     return false;
 }
 
-bool writeAll(int fd, const std::string& text) {
+bool writeAll(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -79,6 +92,34 @@ bool failed(const std::string& what, const std::string& path) {
     return false;
 }
 
+// Another copy of the game flushing the same store holds the lock for a moment only; one that holds it
+// for longer (stopped, hung) makes this flush fail rather than wait for ever.
+class FlushLock {
+public:
+    explicit FlushLock(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ < 0) return;
+        for (int tries = 0; tries < 200; ++tries) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    FlushLock(const FlushLock&) = delete;
+    FlushLock& operator=(const FlushLock&) = delete;
+    ~FlushLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    bool held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
 }  // namespace
 
 LocalStore::LocalStore(std::string folder, const std::string& name) : folder_(std::move(folder)) {
@@ -92,19 +133,30 @@ LocalStore::LocalStore(std::string folder, const std::string& name) : folder_(st
     path_ = (std::filesystem::path(folder_) / file).string();
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;  // a first run: nothing stored yet
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    if (nestedDeeperThan(text, kMaxDepth)) {
-        Log::write("Store: \"" + path_ + "\" is nested too deeply; starting empty");
-        return;
+    // An oversized file is known by its size, without reading it.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::optional<Value> parsed;
+    if (size >= 0 && static_cast<std::uint64_t>(size) <= maxFileBytes) {
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        parsed = parse(bytes);
     }
-    Value parsed = Value::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    if (!parsed) {
+        damaged_ = true;
         Log::write("Store: \"" + path_ + "\" is damaged; starting empty");
         return;
     }
-    data_ = std::move(parsed);
+    data_ = std::move(*parsed);
+}
+
+std::optional<LocalStore::Value> LocalStore::parse(std::string_view bytes) {
+    if (bytes.size() > maxFileBytes || nestedDeeperThan(bytes, kMaxDepth)) return std::nullopt;
+    Value parsed = Value::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
 }
 
 bool LocalStore::has(const std::string& key) const {
@@ -125,27 +177,58 @@ void LocalStore::remove(const std::string& key) {
     data_.erase(key);
 }
 
+void LocalStore::setFlushHook(FlushHook hook) {
+    flushHook() = std::move(hook);
+}
+
+// What a damaged file held may still matter to someone: keep it beside the store, under a name of its
+// own, rather than write over it.
+bool LocalStore::setDamagedFileAside() {
+    const std::string aside = path_ + ".damaged-" + std::to_string(Clock::wallMs());
+    if (std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) return failed("set aside", path_);
+    Log::write("Store: the damaged \"" + path_ + "\" is kept as \"" + aside + "\"");
+    return true;
+}
+
 bool LocalStore::flush() {
     if (path_.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     // Broken UTF-8 in a text is replaced rather than thrown over.
     const std::string text = data_.dump(-1, ' ', false, Value::error_handler_t::replace);
+    // A file that the next start-up would refuse to read must not replace one that it can.
+    if (text.size() > maxFileBytes) {
+        Log::write("Store: \"" + path_ + "\" would grow past " + std::to_string(maxFileBytes) +
+                   " bytes; not written");
+        return false;
+    }
+    const FlushLock lock(path_ + ".lock");
+    if (!lock.held()) return failed("lock", path_ + ".lock");
+    if (damaged_ && !setDamagedFileAside()) return false;
+    damaged_ = false;
     const std::string temp = path_ + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failed("create", temp);
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    reach(FlushStep::TempMade);
+    const std::string_view all(text);
+    bool written = writeAll(fd, all.substr(0, all.size() / 2));
+    reach(FlushStep::HalfWritten);
+    written = written && writeAll(fd, all.substr(all.size() / 2));
+    reach(FlushStep::BeforeSync);
+    written = written && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         failed("write", temp);
         ::unlink(temp.c_str());
         return false;
     }
+    reach(FlushStep::BeforeRename);
     if (std::rename(temp.c_str(), path_.c_str()) != 0) {
         failed("replace", path_);
         ::unlink(temp.c_str());
         return false;
     }
+    reach(FlushStep::AfterRename);
     // The rename itself must reach the disk too.
     const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

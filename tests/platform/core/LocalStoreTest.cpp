@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +181,216 @@ TEST_F(LocalStoreTest, DeeplyNestedFilesOpenAsDamagedAndFlushSafely) {
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(LocalStore(folder.string(), "Saves").get("playerUID"), "PL_5");
     }
+}
+
+TEST_F(LocalStoreTest, OversizedFilesAreNotReadAndDamagedOnesAreSetAsideByTheFirstFlush) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+    };
+    const std::string biggest = "{\"p\":\"" + std::string(LocalStore::maxFileBytes - 8, 'x') + "\"}";
+    ASSERT_EQ(biggest.size(), LocalStore::maxFileBytes);
+    const Case cases[] = {
+        {"at the limit", biggest, false},
+        {"one byte over", biggest + " ", true},
+        {"cut short", "{\"p\":", true},
+        {"no object", "[]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        LocalStore probe(folder.string(), "Saves");
+        writeFile(probe.path(), c.bytes);
+        LocalStore store(folder.string(), "Saves");
+        EXPECT_EQ(store.damaged(), c.damaged);
+        EXPECT_EQ(store.has("p"), !c.damaged);
+        EXPECT_EQ(LocalStore::parse(c.bytes).has_value(), !c.damaged);
+        store.set("p", 1);
+        store.set("q", 1);
+        ASSERT_TRUE(store.flush());
+        EXPECT_FALSE(store.damaged());
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find(".damaged") != std::string::npos)
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), c.damaged ? 1u : 0u);
+        if (c.damaged) {
+            std::ifstream in(aside[0], std::ios::binary);
+            const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(kept == c.bytes);
+            // Only the first flush sets a file aside.
+            ASSERT_TRUE(store.flush());
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+        }
+        EXPECT_EQ(LocalStore(folder.string(), "Saves").get("q"), 1);
+    }
+}
+
+TEST_F(LocalStoreTest, AFlushOverTheSizeLimitFailsAndKeepsTheFileThatCanBeRead) {
+    LocalStore store(folder.string(), "Saves");
+    store.set("p", "small");
+    ASSERT_TRUE(store.flush());
+    store.set("p", std::string(LocalStore::maxFileBytes, 'x'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(LocalStore(folder.string(), "Saves").get("p"), "small");
+    store.set("p", "small again");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(LocalStore(folder.string(), "Saves").get("p"), "small again");
+}
+
+// The content a flush of round n writes: its number, and a text whose length and letter follow from it,
+// so a reader can tell a whole file from a mix of two.
+LocalStore::Value contentOf(int n) {
+    const std::size_t length = 1000 + static_cast<std::size_t>((n + 1000) % 13) * 7000;
+    return {{"n", n}, {"pad", std::string(length, static_cast<char>('a' + (n + 1000) % 26))}};
+}
+
+void store(LocalStore& s, int n) {
+    const LocalStore::Value v = contentOf(n);
+    s.set("n", v["n"]);
+    s.set("pad", v["pad"]);
+}
+
+// The round the file holds, checked whole; -2000 when it is not.
+int wholeRound(const fs::path& folder) {
+    const LocalStore s(folder.string(), "Saves");
+    if (s.damaged() || !s.get("n").is_number_integer()) return -2000;
+    const int n = s.get("n").get<int>();
+    return s.get("pad") == contentOf(n)["pad"] ? n : -2000;
+}
+
+class StoreKillTest : public LocalStoreTest {
+protected:
+    void TearDown() override {
+        LocalStore::setFlushHook({});
+        LocalStoreTest::TearDown();
+    }
+};
+
+TEST_F(StoreKillTest, AKillAtAnyStepOfAFlushLeavesTheOldOrTheNewContentWhole) {
+    using Step = LocalStore::FlushStep;
+    const struct {
+        Step step;
+        int expected;
+    } cases[] = {
+        {Step::TempMade, 1},     {Step::HalfWritten, 1}, {Step::BeforeSync, 1},
+        {Step::BeforeRename, 1}, {Step::AfterRename, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        fs::remove_all(folder);
+        LocalStore first(folder.string(), "Saves");
+        store(first, 1);
+        ASSERT_TRUE(first.flush());
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LocalStore::setFlushHook([&](Step s) {
+                if (s != c.step) return;
+                const char signal = 1;
+                (void)!::write(ready[1], &signal, 1);
+                ::raise(SIGSTOP);
+            });
+            LocalStore s(folder.string(), "Saves");
+            store(s, 2);
+            s.flush();
+            ::_exit(0);
+        }
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        EXPECT_TRUE(WIFSTOPPED(status));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+
+        EXPECT_EQ(wholeRound(folder), c.expected);
+        // A leftover temporary file and the dead copy's lock harm no later flush.
+        LocalStore later(folder.string(), "Saves");
+        store(later, 3);
+        ASSERT_TRUE(later.flush());
+        EXPECT_FALSE(fs::exists(later.path() + ".tmp"));
+        EXPECT_EQ(wholeRound(folder), 3);
+    }
+}
+
+TEST_F(StoreKillTest, KillsAtRandomMomentsNeverLeaveAMixedFile) {
+    {
+        LocalStore first(folder.string(), "Saves");
+        store(first, -1);
+        ASSERT_TRUE(first.flush());
+    }
+    std::mt19937 rng(5);
+    int last = -1;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = last + 1;; ++n) {
+                LocalStore s(folder.string(), "Saves");
+                store(s, n);
+                s.flush();
+            }
+        }
+        ::usleep(rng() % 15000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const int now = wholeRound(folder);
+        ASSERT_GE(now, last) << "round " << round;
+        last = now;
+    }
+}
+
+TEST_F(StoreKillTest, TwoCopiesFlushingAtOnceNeverMixTheirFiles) {
+    {
+        LocalStore first(folder.string(), "Saves");
+        store(first, 0);
+        ASSERT_TRUE(first.flush());
+    }
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        children[k] = ::fork();
+        ASSERT_GE(children[k], 0);
+        if (children[k] == 0) {
+            LocalStore s(folder.string(), "Saves");
+            // Copy 0 writes rounds 1, 3, 5, ..., copy 1 rounds 2, 4, ...: files of different lengths.
+            for (int i = 0; i < 150; ++i) {
+                store(s, 2 * i + 1 + k);
+                if (!s.flush()) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    int seen = 0;
+    for (int k = 0; k < 2; ++k) {
+        int status = 0;
+        while (::waitpid(children[k], &status, WNOHANG) == 0) {
+            EXPECT_NE(wholeRound(folder), -2000);
+            ++seen;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_NE(wholeRound(folder), -2000);
+}
+
+TEST_F(StoreKillTest, AFlushWaitsBrieflyForAnotherCopyAndThenFails) {
+    LocalStore s(folder.string(), "Saves");
+    store(s, 4);
+    ASSERT_TRUE(s.flush());
+    const int held = ::open((s.path() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    store(s, 5);
+    EXPECT_FALSE(s.flush());
+    ::close(held);
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(wholeRound(folder), 5);
 }
 
 }  // namespace

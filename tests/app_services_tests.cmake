@@ -1,0 +1,6 @@
+# One test source per line: these lists merge line by line.
+game_tests(app_services)
+target_sources(app_services_tests PRIVATE PlayersAccountTest.cpp)
+target_sources(app_services_tests PRIVATE PlayHstoryTest.cpp)
+target_sources(app_services_tests PRIVATE StatsWrapperTest.cpp)
+target_sources(app_services_tests PRIVATE AdsWrapperTest.cpp)
