@@ -15,3 +15,4 @@ target_compile_definitions(game_view_tests PRIVATE BAKED_DATA_DIR="${CMAKE_BINAR
 add_dependencies(game_view_tests bake_assets)
 target_sources(game_view_tests PRIVATE ingame/core/VisualHexMapWrapTest.cpp)
 target_sources(game_view_tests PRIVATE screens/GeneralScreenTest.cpp)
+target_sources(game_view_tests PRIVATE gui/FlowMarksLayerTest.cpp)

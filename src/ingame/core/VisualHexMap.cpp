@@ -38,7 +38,7 @@ VisualHexMap::VisualHexMap(GeneratedHexMap* mp, GameHexMap* gameMap)
     updateSides();
     for (platform::Sprite* layer :
          {&baseHexLayer, &hexOverlaysLayer, &bordersLayer, &gameObjectsLayer, &debugTextsLayer, &gridLayer,
-          &highLightLayer, &strategyOrdersLayer, &flowMarksLayer})
+          &highLightLayer, &strategyOrdersLayer, static_cast<platform::Sprite*>(&flowMarksLayer)})
         addChild(layer);
     unScaledLayer.addChild(&usArtLayer);
     unScaledLayer.addChild(&usTextsLayer);
@@ -116,6 +116,7 @@ void VisualHexMap::reset() {
         for (auto& c : column) c->reset();
     visualizeMapCells();
     visualizeCountries();
+    if (gameSituationMap != nullptr) flowMarksLayer.reset(*gameSituationMap);
 }
 
 void VisualHexMap::visualizeMapCells() {
@@ -219,6 +220,7 @@ void VisualHexMap::updateHexVisibility(bool hasVisibility4COuntryChanged) {
     }
     oldScreenCellsCoords = now;
     screenCellsCoords = now;
+    flowMarksLayer.refresh(*this);
 
     for (UnScaledMapObject* obj : unScaledObjects) {
         VisualHexCell* vcl = obj->attachedVisCell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/FlowMarksLayer.h"
 #include "ingame/CellPoint.h"
 #include "ingame/UnScaledMapHost.h"
 #include "ingame/core/MapViewReceiver.h"
@@ -144,7 +145,9 @@ public:
 
     // Layers, bottom to top; the unscaled layer lies outside the view, at its position.
     platform::Sprite baseHexLayer, hexOverlaysLayer, bordersLayer, gameObjectsLayer, debugTextsLayer,
-        gridLayer, highLightLayer, strategyOrdersLayer, flowMarksLayer;
+        gridLayer, highLightLayer, strategyOrdersLayer;
+    // Above all layers: the flow mark pairs of the visible cells.
+    FlowMarksLayer flowMarksLayer;
     platform::Sprite unScaledLayer, usArtLayer, usTextsLayer;
 
     // Markers. Each pooled object is listed once; lookups go by record.
