@@ -15,4 +15,7 @@ target_compile_definitions(game_view_tests PRIVATE BAKED_DATA_DIR="${CMAKE_BINAR
 add_dependencies(game_view_tests bake_assets)
 target_sources(game_view_tests PRIVATE ingame/core/VisualHexMapWrapTest.cpp)
 target_sources(game_view_tests PRIVATE screens/GeneralScreenTest.cpp)
+target_sources(game_view_tests PRIVATE ingame/core/VisualHexMapLayersTest.cpp)
+target_sources(game_view_tests PRIVATE ingame/VisualHexCellTest.cpp)
+target_sources(game_view_tests PRIVATE ingame/core/VisualHexMapGamesTest.cpp)
 target_sources(game_view_tests PRIVATE gui/FlowMarksLayerTest.cpp)
