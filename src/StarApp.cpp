@@ -199,7 +199,8 @@ void StarApp::showNewPage(const std::string& pg, const std::string&, int param) 
     int banner = -1;
     if (pg == PAGE_GAME) {
         next = game_.get();
-        game_->startSession(param);
+        // A world where nobody could be seated: stay where we are (the game page logged it).
+        if (!game_->startSession(param)) return;
         banner = 0;
     } else if (pg == GAME_RESUME) {
         next = game_.get();

@@ -219,6 +219,24 @@ TEST_F(RouterTest, RouteTable) {
     }
 }
 
+// A world with no land seats nobody: a few worlds are tried, then the router stays where it was and
+// says why, with no "/Screen/" event and no session.
+TEST_F(RouterTest, AWorldThatSeatsNobodyLeavesThePageAsItWas) {
+    go(StarApp::PAGE_PRESTART);
+    const std::size_t before = d->screens().size();
+    r().getGameSettings() = GameSettings{1.0, 0, 3, 20, 20};
+    go(StarApp::PAGE_GAME);
+    EXPECT_EQ(r().topScreen(), r().mapCreationScreen());
+    EXPECT_TRUE(r().mapCreationScreen()->touchable());
+    EXPECT_EQ(d->screens().size(), before);
+    EXPECT_TRUE(d->logged("could seat the player"));
+    // With land again, the same request starts a game.
+    r().getGameSettings() = GameSettings{0.5, 0, 3, 20, 20};
+    go(StarApp::PAGE_GAME);
+    EXPECT_EQ(r().topScreen(), r().gameScreen());
+    EXPECT_FALSE(GameHexMap::map->countries.empty());
+}
+
 // Opened from the game and left by its exit button, the settings page opened later from the start page
 // has no resume, and its back key leads to the start page, not into the abandoned game.
 TEST_F(RouterTest, ExitFromTheGameForgetsTheGame) {
