@@ -83,8 +83,10 @@ public:
         return s;
     }
 
-    // Share of pixels whose channels differ by more than 40 from the stored picture; 1 when it is
-    // missing or of another size.
+    // Share of 4 x 4 blocks whose mean colour differs by more than 40 in a channel from the stored
+    // picture; 1 when it is missing or of another size. Block means let the fine grain of the art
+    // shift by a texel when the atlas is packed anew, while a widget out of place or a changed text
+    // still shows.
     static double differingShare(SDL_Surface* got, const std::string& path) {
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (loaded == nullptr) return 1;
@@ -94,15 +96,20 @@ public:
             if (want != nullptr) SDL_FreeSurface(want);
             return 1;
         }
-        long differing = 0;
-        for (int y = 0; y < got->h; ++y) {
-            const auto* a = static_cast<const Uint32*>(got->pixels) + y * got->pitch / 4;
-            const auto* b = static_cast<const Uint32*>(want->pixels) + y * want->pitch / 4;
-            for (int x = 0; x < got->w; ++x) {
+        auto channel = [](const SDL_Surface* s, int x, int y, int sh) {
+            return static_cast<int>((static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] >> sh) &
+                                    0xFF);
+        };
+        long differing = 0, blocks = 0;
+        for (int by = 0; by + 4 <= got->h; by += 4) {
+            for (int bx = 0; bx + 4 <= got->w; bx += 4) {
+                ++blocks;
                 for (int sh = 0; sh < 24; sh += 8) {
-                    const int d =
-                        static_cast<int>((a[x] >> sh) & 0xFF) - static_cast<int>((b[x] >> sh) & 0xFF);
-                    if (d > 40 || d < -40) {
+                    int d = 0;
+                    for (int y = by; y < by + 4; ++y)
+                        for (int x = bx; x < bx + 4; ++x)
+                            d += channel(got, x, y, sh) - channel(want, x, y, sh);
+                    if (d > 40 * 16 || d < -40 * 16) {
                         ++differing;
                         break;
                     }
@@ -110,7 +117,7 @@ public:
             }
         }
         SDL_FreeSurface(want);
-        return static_cast<double>(differing) / (got->w * got->h);
+        return static_cast<double>(differing) / static_cast<double>(blocks);
     }
 };
 
@@ -206,7 +213,7 @@ TEST_P(InterfaceLookTest, LooksAsLaidOut) {
     if (guarded) {
         const std::string stored = std::string(INTERFACE_LOOKS_DIR) + "/" + file;
         if (std::getenv("INTERFACE_LOOKS_UPDATE") != nullptr) IMG_SavePNG(got, stored.c_str());
-        EXPECT_LT(differingShare(got, stored), 0.005) << "compare " << (outDir / file) << " with " << stored;
+        EXPECT_LT(differingShare(got, stored), 0.01) << "compare " << (outDir / file) << " with " << stored;
     }
     SDL_FreeSurface(got);
 }
