@@ -219,12 +219,12 @@ TEST_F(RouterTest, RouteTable) {
     }
 }
 
-// A world with no land seats nobody: a few worlds are tried, then the router stays where it was and
+// A world with no cells seats nobody: a few worlds are tried, then the router stays where it was and
 // says why, with no "/Screen/" event and no session.
 TEST_F(RouterTest, AWorldThatSeatsNobodyLeavesThePageAsItWas) {
     go(StarApp::PAGE_PRESTART);
     const std::size_t before = d->screens().size();
-    r().getGameSettings() = GameSettings{1.0, 0, 3, 20, 20};
+    r().getGameSettings() = GameSettings{0.5, 0, 3, 0, 0};
     go(StarApp::PAGE_GAME);
     EXPECT_EQ(r().topScreen(), r().mapCreationScreen());
     EXPECT_TRUE(r().mapCreationScreen()->touchable());
