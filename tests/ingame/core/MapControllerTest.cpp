@@ -515,6 +515,14 @@ TEST_F(MapControllerTest, ANewGameKeepsTheActionButNotItsHighlights) {
     EXPECT_FALSE(planned(8, 3, 4));
 }
 
+// The interface selects actions through the controller it finds installed.
+TEST_F(MapControllerTest, TheControllerIsTheInterfacesActionReceiver) {
+    ASSERT_EQ(MapActionReceiver::actions, &controller);
+    MapActionReceiver::actions->setStrategyMapAction(A::TAB_BUILD_FIELD);
+    EXPECT_EQ(controller.selectedStrategyAction, A::TAB_BUILD_FIELD);
+    EXPECT_FALSE(view.highLightMarks.empty());
+}
+
 // Nothing installed: the controller still drags and taps, and skips the interface.
 TEST_F(MapControllerTest, WithoutAnInterfaceTouchesStillWork) {
     MapControllerReceiver::ruxInterface = nullptr;
