@@ -28,11 +28,11 @@ Rect transformRect(const Matrix& m, const Rect& r) {
 
 Letterbox Letterbox::fit(double stageW, double stageH, double outW, double outH) {
     if (!(stageW > 0) || !(stageH > 0) || !(outW > 0) || !(outH > 0)) return {};
-    Letterbox box;
-    box.scale = std::min(outW / stageW, outH / stageH);
-    box.offsetX = (outW - stageW * box.scale) / 2;
-    box.offsetY = (outH - stageH * box.scale) / 2;
-    return box;
+    const double scale = std::min(outW / stageW, outH / stageH);
+    const double spareX = outW / scale - stageW;
+    const double spareY = outH / scale - stageH;
+    if (spareX < 1 && spareY < 1) return {outW / stageW, outH / stageH, 0, 0};
+    return {scale, scale, (outW - stageW * scale) / 2, (outH - stageH * scale) / 2};
 }
 
 }  // namespace platform

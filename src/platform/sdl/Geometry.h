@@ -36,17 +36,19 @@ struct Matrix {
 };
 
 // Where a stage of fixed logical size sits in a window of another shape: scaled alike on both axes to
-// fit, centred, with bars on the two sides that are left over.
+// fit, centred, with bars on the two sides that are left over. A shape that differs by less than one
+// stage unit (the stage's width is the window's shape rounded down) is stretched to fill instead.
 struct Letterbox {
-    double scale = 1;
+    double scaleX = 1;
+    double scaleY = 1;
     double offsetX = 0;
     double offsetY = 0;
 
     // A stage of stageW x stageH units in an output of outW x outH (pixels or mouse units).
     static Letterbox fit(double stageW, double stageH, double outW, double outH);
-    Matrix toOutput() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
+    Matrix toOutput() const { return {scaleX, 0, 0, scaleY, offsetX, offsetY}; }
     Point toStage(double outX, double outY) const {
-        return {(outX - offsetX) / scale, (outY - offsetY) / scale};
+        return {(outX - offsetX) / scaleX, (outY - offsetY) / scaleY};
     }
 };
 

@@ -27,8 +27,8 @@ void Renderer::renderStage(const Stage& stage) {
     const Letterbox box = Letterbox::fit(stage.stageWidth(), stage.stageHeight(), w, h);
     const SDL_Rect clip{static_cast<int>(std::lround(box.offsetX)),
                         static_cast<int>(std::lround(box.offsetY)),
-                        static_cast<int>(std::lround(stage.stageWidth() * box.scale)),
-                        static_cast<int>(std::lround(stage.stageHeight() * box.scale))};
+                        static_cast<int>(std::lround(stage.stageWidth() * box.scaleX)),
+                        static_cast<int>(std::lround(stage.stageHeight() * box.scaleY))};
     SDL_RenderSetClipRect(sdl_, &clip);
     draw(stage, box.toOutput() * stage.localTransform(), stage.alpha(), w, h);
     SDL_RenderSetClipRect(sdl_, nullptr);

@@ -245,18 +245,20 @@ TEST(RendererLetterbox, FitTable) {
         platform::Letterbox want;
     };
     const Case cases[] = {
-        {800, 600, 1600, 1200, {2, 0, 0}},     // same shape: a plain stretch
-        {800, 600, 1600, 600, {1, 400, 0}},    // wider: bars left and right
-        {1300, 600, 1300, 1000, {1, 0, 200}},  // taller: bars above and below
-        {1300, 600, 2340, 1080, {1.8, 0, 0}},  // a phone screen the stage was made for
-        {800, 600, 0, 600, {1, 0, 0}},         // no output yet: identity
+        {800, 600, 1600, 1200, {2, 2, 0, 0}},              // same shape: a plain stretch
+        {800, 600, 1600, 600, {1, 1, 400, 0}},             // wider: bars left and right
+        {1300, 600, 1300, 1000, {1, 1, 0, 200}},           // taller: bars above and below
+        {1300, 600, 2340, 1080, {1.8, 1.8, 0, 0}},         // a phone screen the stage was made for
+        {1066, 600, 960, 540, {960.0 / 1066, 0.9, 0, 0}},  // the width rounded down: stretched, no bar
+        {800, 600, 0, 600, {1, 1, 0, 0}},                  // no output yet: identity
     };
     for (const Case& c : cases) {
         const auto box = platform::Letterbox::fit(c.sw, c.sh, c.ow, c.oh);
-        EXPECT_DOUBLE_EQ(box.scale, c.want.scale) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(box.scaleX, c.want.scaleX) << c.ow << "x" << c.oh;
+        EXPECT_DOUBLE_EQ(box.scaleY, c.want.scaleY) << c.ow << "x" << c.oh;
         EXPECT_DOUBLE_EQ(box.offsetX, c.want.offsetX) << c.ow << "x" << c.oh;
         EXPECT_DOUBLE_EQ(box.offsetY, c.want.offsetY) << c.ow << "x" << c.oh;
-        const platform::Point corner = box.toStage(c.want.offsetX + c.sw * c.want.scale, c.want.offsetY);
+        const platform::Point corner = box.toStage(c.want.offsetX + c.sw * c.want.scaleX, c.want.offsetY);
         EXPECT_NEAR(corner.x, c.sw, 1e-9);
         EXPECT_NEAR(corner.y, 0, 1e-9);
     }
