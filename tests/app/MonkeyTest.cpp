@@ -27,7 +27,7 @@ using testsupport::TempFolder;
 int eventsPerRun() {
     const char* v = std::getenv("RUX_MONKEY_EVENTS");
     const int n = v != nullptr ? std::atoi(v) : 0;
-    return n > 0 ? n : 1250;
+    return n > 0 ? n : 1000;
 }
 
 void collectButtons(platform::DisplayObject* o, std::vector<PicInterfaceButton*>& out) {
@@ -190,6 +190,6 @@ TEST_P(MonkeyTest, RandomInputAcrossEveryPage) {
     ConstLibrary::changeLang(ConstLibrary::LANG_EN);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1u, 11u));
 
 }  // namespace
