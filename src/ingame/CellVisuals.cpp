@@ -18,6 +18,9 @@ CellVisuals::CellVisuals()
     }
     baseHex->setVisible(false);
     addChild(baseHex.get());
+    // Room for the most pieces a hex shows (six river pieces and one landscape piece, and a spare), so
+    // a drawing handed from cell to cell never grows its list while the map is dragged.
+    landOverlays.reserve(8);
     setTouchable(false);
     setTouchGroup(true);
 }
