@@ -250,7 +250,7 @@ TEST(GameHexMap, EndedProjectsArePurgedEveryTenthMoveKeepingOrder) {
     w.start();
     Country* cnt = w.country();
     w.province(cnt, 2, 2);
-    m.projects.clear();  // only this test's projects, not the city's own
+    m.projects.clear();     // only this test's projects, not the city's own
     cnt->isActive = false;  // nor those its planner would start
     Project* a = addProject(m, w.cell(2, 2), cnt, true);
     Project* ended = addProject(m, w.cell(2, 2), cnt);

@@ -12,68 +12,9 @@
 
 #include <cmath>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string where(int x, int y) {
-    std::ostringstream s;
-    s << "(" << x << ", " << y << ")";
-    return s.str();
-}
-
-// The first broken rule of the wrap, or "".
-std::string wrapBroken(const VisualHexMap& v) {
-    const int w = v.dim_w, h = v.dim_h;
-    if (v.mostRightLineId - v.mostLeftLineId != w - 1) return "the column window is not columns - 1 wide";
-    const double s = v.getScale();
-    const double left = -v.x() / s, top = -v.y() / s;
-    const double right = left + ConstLibrary::gameWidth / s, bottom = top + ConstLibrary::gameHeight / s;
-    for (int x = 0; x < w; ++x) {
-        const int id = (v.getVisCell(x, 0)->x - 87) / 174;
-        if (id < v.mostLeftLineId || id > v.mostRightLineId || ((id % w) + w) % w != x)
-            return "column " + std::to_string(x) + " stands at id " + std::to_string(id) +
-                   " outside the window";
-        for (int y = 0; y < h; ++y) {
-            const VisualHexCell* c = v.getVisCell(x, y);
-            if (c->x != static_cast<int>(VisualHexMap::cellCentreX(id, y)) ||
-                c->y != static_cast<int>(VisualHexMap::cellCentreY(y)))
-                return "cell " + where(x, y) + " is not at its column's centre";
-            const bool seen = v.isCellSeen(x, y);
-            if (c->vis != nullptr) {
-                if (!seen) return "unseen cell " + where(x, y) + " holds a drawing";
-                if (c->vis->x() != c->x || c->vis->y() != c->y)
-                    return "the drawing of " + where(x, y) + " stands away from the cell";
-                if (!v.oldScreenCellsCoords.contains(id, y))
-                    return "cell " + where(x, y) + " outside the rectangle holds a drawing";
-            }
-            const bool onScreen =
-                c->x > left - 87 && c->x < right + 87 && c->y > top - 100 && c->y < bottom + 100;
-            if (onScreen && seen && c->vis == nullptr)
-                return "seen cell " + where(x, y) + " on screen is blank";
-        }
-    }
-    for (const auto* list : {&v.highLightMarks, &v.strategyMarks})
-        for (const HiglightMark* m : *list) {
-            const VisualHexCell* c = v.getVisCell(m->cellX, m->cellY);
-            if (m->x() != c->x || m->y() != c->y)
-                return "a mark of " + where(m->cellX, m->cellY) + " left its cell";
-        }
-    auto standsAtCell = [&](const UnScaledMapObject* o) {
-        const platform::Point p = v.scaledCentreOf(*o->attachedVisCell);
-        return o->artGroup.x() == p.x && o->artGroup.y() == p.y && o->txtGroup.x() == p.x &&
-               o->txtGroup.y() == p.y;
-    };
-    for (const UnScaledMapObject* o : v.unScaledObjects)
-        if (!standsAtCell(o))
-            return "a label of " + where(o->attachedVisCell->cx, o->attachedVisCell->cy) + " left its cell";
-    for (const FilteredMark* o : v.filteredInfoMarks)
-        if (!standsAtCell(o))
-            return "a filter label of " + where(o->attachedVisCell->cx, o->attachedVisCell->cy) +
-                   " left its cell";
-    return "";
-}
 
 // A plain world with a fog country that has seen part of it, three cities, highlights, plan marks and
 // filter labels spread over the map.
