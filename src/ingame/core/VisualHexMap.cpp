@@ -111,6 +111,7 @@ void VisualHexMap::reset() {
     dropUnscaledObjects();
     clearHighlight();
     clearStrategyAndFilteredLayer();
+    forgetDrawnArmy();
     setScale(0.25);
     for (auto& column : cellsGrid)
         for (auto& c : column) c->reset();

@@ -4,8 +4,10 @@
 #include "ingame/CellPoint.h"
 #include "ingame/UnScaledMapHost.h"
 #include "ingame/core/MapViewReceiver.h"
+#include "platform/sdl/Geometry.h"
 #include "platform/sdl/Sprite.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -162,9 +164,38 @@ public:
     std::vector<Army*> armiesList;
     int currentlyDrawnArmyRouteId = -1;
     MapArrow* selectedWarArrow = nullptr;
-    // Filled by the route drawing: the war tab's routes, and the war orders as arrows.
-    std::function<void(Country*)> showArmyRoutes;
-    std::function<void()> showWarDirections;
+    // The army whose route the finger draws; it outlives a redraw of the routes, not a new game.
+    Army* currentlyDrawnArmy = nullptr;
+
+    // Rebuilds the route lists and draws the route of every army of cnt, right after a clear.
+    void showArmyRoutes(Country* cnt);
+    // Classic mode, war tab; pt holds a column in x and a row in y. True where they acted.
+    bool try2StartArmyMovementFrom(CellPoint pt);
+    void try2ContinuesArmyMovementTo(CellPoint pt);
+    void stopDrawingAttackPlan();
+    bool try2CancelArmyMovement2Point(CellPoint pt);
+    bool changeArmySizeAtCell(CellPoint pt, bool isIncreasing);
+    // Frees one plan or route mark and its entry in strategyMarks.
+    void removeStrategyMark(HiglightMark* mark);
+    // War-only mode; stage points.
+    void createWarArrowAt(double ax, double ay);
+    void moveWarArrowTo(double ax, double ay);
+    void leaveSelectedStrategyArrow(double ax, double ay);
+    void removeWarArrowAt(double ax, double ay);
+    // No route is being drawn, and none carries over to a new game.
+    void forgetDrawnArmy() {
+        currentlyDrawnArmyRouteId = -1;
+        currentlyDrawnArmy = nullptr;
+    }
+
+private:
+    // The player's war orders as arrows.
+    void showWarDirections();
+    HiglightMark* addRouteMark(int cx, int cy, int frid, double rotation);
+    void removeArmyMovementTailFromId(std::size_t routeId, std::size_t markId);
+    platform::Point toMapUnits(double ax, double ay) const;
+
+public:
     // ---- end of army routes and war arrows ----
 
 private:

@@ -251,7 +251,7 @@ void VisualHexMap::updateStrategyView(int tabId) {
             kind = Rux3Consts::PROJ_EXPANSION;
             break;
         case PlanningActionIds::TAB_WAR:
-            if (showArmyRoutes && player != nullptr) showArmyRoutes(player);
+            if (player != nullptr) showArmyRoutes(player);
             break;
         default:
             break;
@@ -270,7 +270,7 @@ void VisualHexMap::showFilteredLayer(int tabId) {
     if (tabId == PlanningActionIds::TAB_WAR) {
         if (!isExperimental())
             showCellsOwnersMilitaryControl();
-        else if (showWarDirections)
+        else
             showWarDirections();
     } else if (tabId == PlanningActionIds::TAB_SCIENCE && isExperimental()) {
         showCellsCoords();

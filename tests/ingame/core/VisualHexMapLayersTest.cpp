@@ -371,9 +371,8 @@ TEST(MapViewMarkers, HighlightsAndPlanMarks) {
 TEST(MapViewMarkers, TabViewsRedrawOnlyTheOpenTab) {
     MarkerWorld w;
     int tab = 0;
-    int routesDrawn = 0;
     w.view->openTabSource = [&] { return tab; };
-    w.view->showArmyRoutes = [&](Country*) { ++routesDrawn; };
+    Army* army = w.model->createNewArmy4Player(w.a->arId, 4, 4);
     w.view->showStrategyHighlightAt({6, 6}, true, 1);
     w.view->updateStrategyView(4);
     EXPECT_EQ(w.view->strategyMarks.size(), 1u) << "tab 0 is open: a redraw of tab 4 changes nothing";
@@ -381,8 +380,10 @@ TEST(MapViewMarkers, TabViewsRedrawOnlyTheOpenTab) {
     tab = 2;
     w.see(w.a, 14, 8);
     w.view->updateStrategyView(2);
-    EXPECT_EQ(routesDrawn, 1);
-    EXPECT_TRUE(w.view->strategyMarks.empty());
+    // The old plan marks went; the player's army routes are drawn.
+    EXPECT_EQ(w.view->armiesList, std::vector<Army*>{army});
+    ASSERT_EQ(w.view->strategyMarks.size(), 1u);
+    EXPECT_EQ(w.view->strategyMarks[0]->cellX, 4);
     // Military-control labels on the owned cells the player has seen, each with its own owner's value.
     int owned = 0;
     for (const GameHexCell* c : w.model->linearCells)
@@ -398,12 +399,11 @@ TEST(MapViewMarkers, TabViewsRedrawOnlyTheOpenTab) {
     EXPECT_TRUE(found);
 
     // The war-only move clears the plan layer and draws the war orders.
-    int ordersDrawn = 0;
-    w.view->showWarDirections = [&] { ++ordersDrawn; };
+    ASSERT_TRUE(w.model->registeredPlayersAttackStrategy(w.a->arId, {4, 4}, {7, 4}));
     w.experimental = true;
     w.view->showStrategyHighlightAt({6, 6}, true, 1);
     w.view->updateWarLayer();
-    EXPECT_EQ(ordersDrawn, 1);
+    EXPECT_EQ(w.view->strategyArrows.size(), 1u);
     EXPECT_TRUE(w.view->strategyMarks.empty());
     EXPECT_TRUE(w.view->filteredInfoMarks.empty());
 }
