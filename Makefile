@@ -20,10 +20,10 @@ play: release
 	@if [ -x build/release/bin/ruxgame ]; then cd build/release/bin && ./ruxgame; \
 	else echo "play: the game app is not built yet" >&2; exit 1; fi
 
-# Every benchmark once, briefly, so none rots.
+# Every benchmark once, briefly, so none rots; BENCH_SMOKE asks the long games for their first stretch.
 bench-smoke: release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] || continue; \
-	  echo "== $$b"; "$$b" --benchmark_min_time=0.01 || exit 1; done
+	  echo "== $$b"; BENCH_SMOKE=1 "$$b" --benchmark_min_time=0.01 || exit 1; done
 
 # Full benchmark runs for figures.
 bench: release

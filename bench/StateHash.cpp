@@ -1,8 +1,8 @@
-// Plays seeded classic games and prints a hash of the whole game state at a few moves, so a change
-// meant to be faster can be checked to play exactly the same game.
-// Usage: state_hash [moves]   (default 300)
+// Plays seeded games and prints a hash of the whole game state at a few moves, so a change meant to
+// be faster can be checked to play exactly the same game.
+// Usage: state_hash [moves [game ...]]   (default 300, every game); a game is one of the names below.
 #include "MyPool.h"
-#include "Routines.h"
+#include "ingame/CellPoint.h"
 #include "ingame/Rux3Consts.h"
 #include "ingame/core/GameHexMap.h"
 #include "ingame/core/GeneratedHexMap.h"
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,9 +44,15 @@ struct Hasher {
     }
 };
 
-int idOf(const Province* p) { return p != nullptr ? p->arId : -1; }
-int idOf(const Country* c) { return c != nullptr ? c->arId : -1; }
-int idOf(const GameHexCell* c) { return c != nullptr ? c->linearArId : -1; }
+int idOf(const Province* p) {
+    return p != nullptr ? p->arId : -1;
+}
+int idOf(const Country* c) {
+    return c != nullptr ? c->arId : -1;
+}
+int idOf(const GameHexCell* c) {
+    return c != nullptr ? c->linearArId : -1;
+}
 
 void hashBuilding(Hasher& h, const CellBuilding* b) {
     h.i(b != nullptr);
@@ -73,9 +80,13 @@ std::uint64_t hashState(const GameHexMap& m) {
         h.d(c->tmpVal);
         h.d(c->tmpVal2);
         const auto id = static_cast<std::size_t>(c->linearArId);
-        for (int v : m.cellsVisibilitiesByCountries[id]) h.i(v);
-        for (double v : m.cellsMilControlByCountries[id]) h.d(v);
-        for (double v : m.cellsPropagandaByCountries[id]) h.d(v);
+        // Every country's value by index, as the rules read them, whatever the tables keep.
+        const auto& seen = m.cellsVisibilitiesByCountries[id];
+        const auto& control = m.cellsMilControlByCountries[id];
+        const auto& propaganda = m.cellsPropagandaByCountries[id];
+        for (std::size_t k = 0; k < m.countries.size(); ++k) h.i(seen[k]);
+        for (std::size_t k = 0; k < m.countries.size(); ++k) h.d(control[k]);
+        for (std::size_t k = 0; k < m.countries.size(); ++k) h.d(propaganda[k]);
     }
     for (const auto& c : m.countries) {
         h.i(c->arId);
@@ -96,9 +107,10 @@ std::uint64_t hashState(const GameHexMap& m) {
         h.i(p->capitalCity != nullptr ? idOf(p->capitalCity->baseCell) : -1);
         for (const GameHexCell* c : p->cellsList) h.i(idOf(c));
         for (const ResourceVector* r :
-             {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings, &p->resourcesAfterLastTurnConversion,
-              &p->resourcesAfterTributeReceiving, &p->resourcesGivenAsTribute, &p->resourcesAfterGivingTribute,
-              &p->resourcesTotalGathered, &p->resourcesBeforeProjectsStart, &p->resources2Spend2Projects,
+             {&p->resourcesFromTerritory, &p->resourcesAfterCapitalBuildings,
+              &p->resourcesAfterLastTurnConversion, &p->resourcesAfterTributeReceiving,
+              &p->resourcesGivenAsTribute, &p->resourcesAfterGivingTribute, &p->resourcesTotalGathered,
+              &p->resourcesBeforeProjectsStart, &p->resources2Spend2Projects,
               &p->resourcesDenominators4Projects, &p->resourcesConvertedFromPrevTurn,
               &p->resourcesReceivedAsTribute}) {
             h.arr(*r);
@@ -143,51 +155,96 @@ std::uint64_t hashState(const GameHexMap& m) {
         h.d(a->armySpeed);
     }
     h.i(static_cast<long long>(m.battles.size()));
+    for (const auto& f : m.interFlows) {
+        h.i(f->flowMode01);
+        h.i(f->flowMode10);
+        h.d(f->flow01);
+        h.d(f->flow10);
+    }
+    // What the lookups answer: the first active project of each project's own properties.
+    for (const auto& pr : m.projects) {
+        if (!pr->isActive) continue;
+        const Project* found =
+            m.getProjectOfProperties(pr->countryOwner, pr->provOwner, pr->completionActionId,
+                                     pr->attachedCell, pr->competionSpecification);
+        long long at = -1;
+        for (std::size_t k = 0; k < m.projects.size(); ++k) {
+            if (m.projects[k].get() == found) at = static_cast<long long>(k);
+        }
+        h.i(at);
+    }
+    for (const auto& c : m.countries) {
+        for (const Province* p : m.getListOfVisibleProvs4Country(c.get())) h.i(idOf(p));
+    }
     return h.h;
 }
 
-// The same start as the classic-move benchmark: countries seated directly, cities 5 cells apart.
-void play(int side, int numCountries, int moves) {
+// A generated world seated as a session seats it; in the war-only game the player marks a
+// neighbour as the target and keeps drawing arrows into it, so control crosses borders.
+void play(const char* name, int side, int numCountries, bool warOnly, int moves) {
     MyPool pool;
     GeneratedHexMap gen{0, 0};
     platform::Random::seed(7);
+    GameHexMap::experimentalModeSource = [warOnly] { return warOnly; };
     gen.setMapSides(side, side);
     gen.setSeedForTests(4242);
     gen.regenerateMap(Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
     GameHexMap model(&gen);
     model.initGame(numCountries - 1);
-    std::vector<const GameHexCell*> cities;
-    for (const GeneratedCellProperties* rec : gen.landCells) {
-        if (static_cast<int>(model.countries.size()) >= numCountries) break;
-        GameHexCell* cl = model.getCellAt(rec->coordX, rec->coordY);
-        if (cl == nullptr || cl->ownerProv != nullptr || rec->rux3LandType == Rux3Consts::LAND_FRESHLAKE) continue;
-        bool crowded = false;
-        for (const GameHexCell* c : cities) {
-            if (Routines::findAffinDistance(c->coordAffinX, c->coordAffinY, cl->coordAffinX, cl->coordAffinY) < 5) {
-                crowded = true;
-                break;
+    auto foreignBorderCell = [&model]() -> GameHexCell* {
+        if (model.countries.empty()) return nullptr;
+        const Country* player = model.countries[0].get();
+        for (const Province* p : player->provsList) {
+            for (const GameHexCell* c : p->cellsList) {
+                for (GameHexCell* nb : c->neighBours) {
+                    const Country* owner = nb->getOwnerCountry();
+                    if (owner != nullptr && owner != player) return nb;
+                }
             }
         }
-        if (crowded) continue;
-        model.createNewCountry()->foundNewProvinceWithCenter(cl);
-        cities.push_back(cl);
-    }
+        return nullptr;
+    };
     for (int k = 1; k <= moves; ++k) {
+        if (warOnly && k % 5 == 1) {
+            if (GameHexCell* target = foreignBorderCell()) {
+                if (k % 100 == 1)
+                    model.setCountryFrontalAttackingRegionWithCell(0, target->coordX, target->coordY);
+                const GameHexCell* from = target->neighBours[0];
+                model.registeredPlayersAttackStrategy(0, CellPoint{from->coordX, from->coordY},
+                                                      CellPoint{target->coordX + 2, target->coordY});
+            }
+        }
         model.makeAMove();
         if (k % 50 == 0 || k == moves) {
-            std::printf("%dx%d/%d move %3d: %016llx\n", side, side, numCountries, k,
-                        static_cast<unsigned long long>(hashState(model)));
+            std::printf("%s move %4d: %016llx countries %zu\n", name, k,
+                        static_cast<unsigned long long>(hashState(model)), model.countries.size());
+            std::fflush(stdout);
         }
     }
+    GameHexMap::experimentalModeSource = nullptr;
     // The next draw shows whether the game used the random source the same number of times.
-    std::printf("%dx%d/%d next random: %.17g\n", side, side, numCountries, platform::Random::next());
+    std::printf("%s next random: %.17g\n", name, platform::Random::next());
 }
+
+struct Game {
+    const char* name;
+    int side;
+    int numCountries;
+    bool warOnly;
+};
+constexpr Game games[] = {
+    {"classic40", 40, 11, false}, {"classic100", 100, 40, false}, {"classic200", 200, 99, false},
+    {"war40", 40, 11, true},      {"war200", 200, 99, true},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int moves = argc > 1 ? std::atoi(argv[1]) : 300;
-    play(40, 11, moves);
-    play(200, 99, moves);
+    for (const Game& g : games) {
+        bool wanted = argc <= 2;
+        for (int a = 2; a < argc; ++a) wanted = wanted || std::strcmp(argv[a], g.name) == 0;
+        if (wanted) play(g.name, g.side, g.numCountries, g.warOnly, moves);
+    }
     return 0;
 }

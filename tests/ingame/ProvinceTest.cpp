@@ -28,7 +28,7 @@ struct ProvinceWorld : ModelWorld {
         // Without buildings, so the territory's part is seen alone.
         city->reset();
         // Without the city's own projects, so the tests' projects share the pools alone.
-        model->projects.clear();
+        model->clearProjects();
     }
 
     void gather(int pop) {
@@ -204,17 +204,18 @@ TEST(Province, DisastersStrikeAtTenPointsPerPerson) {
     }
 }
 
-// A bare project needing `need` of one resource, paid by the province.
-Project* fund(ProvinceWorld& w, int res, double need, double weight = 1) {
+// A bare project needing `need` of one resource, paid by the province, or by every province of
+// the country for a country-level one.
+Project* fund(ProvinceWorld& w, int res, double need, double weight = 1, bool countryLevel = false) {
     auto pr = std::make_unique<Project>();
     pr->completionActionId = C::PROJ_RESEARCH;
-    pr->provOwner = w.prov;
+    pr->provOwner = countryLevel ? nullptr : w.prov;
+    pr->isCountryLevel = countryLevel;
     pr->countryOwner = w.cnt;
     pr->attachedCell = w.cell(1, 1);
     pr->requiredResources[res] = need;
     pr->weight = weight;
-    w.model->projects.push_back(std::move(pr));
-    return w.model->projects.back().get();
+    return w.model->addProject(std::move(pr));
 }
 
 void pourPool(ProvinceWorld& w, int res, double amount) {
@@ -254,9 +255,7 @@ TEST(Province, AShareBeyondTheNeedIsIncomeNextMove) {
 TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
     ProvinceWorld w;
     Province* second = w.bareProvince(w.cnt, 8, 6, {});
-    Project* pr = fund(w, C::PARAM_SOFTPOWER, 10);
-    pr->provOwner = nullptr;
-    pr->isCountryLevel = true;
+    Project* pr = fund(w, C::PARAM_SOFTPOWER, 10, 1, true);
     second->resources2Spend2Projects[C::PARAM_SOFTPOWER] = 3;
     pourPool(w, C::PARAM_SOFTPOWER, 4);
     EXPECT_DOUBLE_EQ(pr->gatheredResources[C::PARAM_SOFTPOWER], 7);

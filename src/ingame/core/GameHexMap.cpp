@@ -149,6 +149,7 @@ void GameHexMap::clearPrevGameData() {
     for (auto& p : provinces) retiredProvinces.push_back(std::move(p));
     for (auto& c : countries) retiredCountries.push_back(std::move(c));
     projects.clear();
+    reindexProjects();
     provinces.clear();
     countries.clear();
     cellsVisibilitiesByCountries.clearCountries();
@@ -307,11 +308,16 @@ void GameHexMap::handleVictoriousIdeas() {
 
 void GameHexMap::purgeEndedProjects() {
     if (currentTurn % 10 != 0) return;
-    for (std::size_t k = projects.size(); k-- > 0;) {
-        if (projects[k]->isActive) continue;
-        retiredProjects.push_back(std::move(projects[k]));
-        projects.erase(projects.begin() + static_cast<std::ptrdiff_t>(k));
+    std::size_t kept = 0;
+    for (auto& p : projects) {
+        if (p->isActive) {
+            projects[kept++] = std::move(p);
+        } else {
+            retiredProjects.push_back(std::move(p));
+        }
     }
+    projects.resize(kept);
+    reindexProjects();
 }
 
 void GameHexMap::planBringingResources2Projects() {
@@ -327,23 +333,6 @@ void GameHexMap::bringResources2Projects() {
         Project* pr = projects[k].get();
         if (pr->isActive) forEachPayingProvince(pr, [pr](Province* p) { p->spendResources4Project(pr); });
     }
-}
-
-Project* GameHexMap::getProjectOfProperties(const Country* country, const Province* prov, int projAction,
-                                            const GameHexCell* cl, int projScpec) const {
-    for (const auto& p : projects) {
-        const Project* pr = p.get();
-        if (!pr->isActive || pr->completionActionId != projAction) continue;
-        if (prov != nullptr) {
-            if (pr->provOwner != prov) continue;
-        } else if (pr->countryOwner != country || !pr->isCountryLevel) {
-            continue;
-        }
-        if (cl != nullptr && pr->attachedCell != cl) continue;
-        if (projScpec != -1 && pr->competionSpecification != projScpec) continue;
-        return p.get();
-    }
-    return nullptr;
 }
 
 void GameHexMap::fixProjectCompletion(Project* pr, bool success, bool overrideRepeatProperty) {
@@ -428,13 +417,20 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
     prov->cellsList.push_back(cl);
     cl->updateYelds();
     // Plans on a cell that changes hands are void, whoever made them.
-    for (std::size_t k = 0; k < projects.size(); ++k) {
-        Project* pr = projects[k].get();
-        if (!pr->isActive || pr->attachedCell != cl) continue;
+    const auto voidPlan = [this, cl](Project* pr) {
+        if (!pr->isActive || pr->attachedCell != cl) return;
         const int kind = pr->completionActionId;
         if (kind == C::PROJ_EXPANSION || kind == C::PROJ_BUILDING || kind == C::PROJ_CITYBUILD) {
             fixProjectCompletion(pr, false);
         }
+    };
+    // By index: an ended project may start others, and they join the end of the lists.
+    if (isOwnCell(cl)) {
+        const auto at = static_cast<std::size_t>(cl->linearArId);
+        const auto& onCell = indexedProjects().onCell;
+        for (std::size_t k = 0; at < onCell.size() && k < onCell[at].size(); ++k) voidPlan(onCell[at][k]);
+    } else {
+        for (std::size_t k = 0; k < projects.size(); ++k) voidPlan(projects[k].get());
     }
     giveCountryVisibilityAroundCell(prov->ownerCountry, cl);
 }

@@ -56,6 +56,12 @@ public:
     void bringResources2Projects();
     Project* getProjectOfProperties(const Country* country, const Province* prov, int projAction,
                                     const GameHexCell* cl = nullptr, int projScpec = -1) const;
+    // Every new project enters the list here, and the list empties only through clearProjects, so
+    // the lookups' index stays in step with it. The fields the lookups compare (owners, kind,
+    // level, cell) are final once the project is added.
+    Project* addProject(std::unique_ptr<Project> pr);
+    // Ends every project at once; the records wait for the next set-up like any ended project.
+    void clearProjects();
     // Ends a project: its kind's effect on success, then a repeatable one starts again.
     void fixProjectCompletion(Project* pr, bool success = true, bool overrideRepeatProperty = false);
     // A perpetual project's use of this move's gatherings.
@@ -74,8 +80,10 @@ public:
     static ProjectStartContainer* findCheapestCont(const std::vector<ProjectStartContainer*>& ar);
     void updateProjectsPendingResourceInProv(const Province* prov);
     void cancelAllProjectsOfCountryInProvince(const Country* oldOwner, const Province* prov);
-    void updateProvProjects(const Province* prov, std::vector<Project*>& provProjects, int projType = -1) const;
-    void loadProjects2Array(std::vector<Project*>& ar, const Country* cnt, const Province* prov, int projType) const;
+    void updateProvProjects(const Province* prov, std::vector<Project*>& provProjects,
+                            int projType = -1) const;
+    void loadProjects2Array(std::vector<Project*>& ar, const Country* cnt, const Province* prov,
+                            int projType) const;
     double getDirectionFromCountry2Project(const Project* proj) const;
     void clearProjectsOfCountry(const Country* cnt);
 
@@ -90,7 +98,8 @@ public:
     std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
                                                               int subActionId = -1);
     static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
-    bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl, int subActionId) const;
+    bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
+                                               int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
 
     // Seating countries and room for cities.
@@ -172,9 +181,11 @@ private:
     void applyProjectOutcome(Project* pr, bool success);
     // The idea that a propaganda project of this sub-kind backs, and the country it names.
     static void ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt);
-    void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int provId = -1);
+    void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res,
+                                  int provId = -1);
     void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
-    void findCells2Propaganda2Country(const Country* cnt, int subActionId, std::vector<ProjectStartContainer*>& res);
+    void findCells2Propaganda2Country(const Country* cnt, int subActionId,
+                                      std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
@@ -204,6 +215,28 @@ private:
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
     MilitaryFlowCache flowCache;
+
+    // The projects by province, by country and by cell, each list in the order of `projects`, so a
+    // lookup walks only the projects that can match and still finds the same first one. The
+    // lists may hold ended projects until the next purge; every lookup checks isActive.
+    struct ProjectIndex {
+        std::size_t indexed = 0;
+        const Project* last = nullptr;
+        std::vector<std::vector<Project*>> ofProvince;
+        std::vector<std::vector<Project*>> countryLevelOf;
+        std::vector<std::vector<Project*>> ofCountry;
+        // Land plans, void when their cell changes hands; their cell never moves.
+        std::vector<std::vector<Project*>> onCell;
+        std::vector<Project*> propaganda;
+    };
+    mutable ProjectIndex projectIndex;
+    void indexProject(Project* pr) const;
+    void reindexProjects() const;
+    // The index, rebuilt first if the list was changed behind its back.
+    const ProjectIndex& indexedProjects() const;
+    bool isOwnProvince(const Province* p) const;
+    bool isOwnCountry(const Country* c) const;
+    bool isOwnCell(const GameHexCell* c) const;
 
     static bool experimentalMode();
     void clearPrevGameData();

@@ -13,6 +13,13 @@ namespace {
 
 using C = Rux3Consts;
 
+// The list of one id; ids that never had a project have none.
+const std::vector<Project*>& listOf(const std::vector<std::vector<Project*>>& lists, int id) {
+    static const std::vector<Project*> none;
+    return id >= 0 && static_cast<std::size_t>(id) < lists.size() ? lists[static_cast<std::size_t>(id)]
+                                                                  : none;
+}
+
 bool isWaterCell(const GameHexCell* cl) {
     return cl->hexLandScape != nullptr &&
            (cl->hexLandScape->isSea || cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE);
@@ -37,8 +44,8 @@ Project* GameHexMap::startProject(int cellX, int cellY, int projId, int projModI
     }
     if (projId == C::PROJ_PROPAGANDA && cl->ownerProv == nullptr) return nullptr;
 
-    projects.push_back(std::make_unique<Project>());
-    Project* pr = projects.back().get();
+    auto owned = std::make_unique<Project>();
+    Project* pr = owned.get();
     pr->attachedCell = cl;
     pr->countryOwner = cnt;
     pr->provOwner = prov;
@@ -68,10 +75,6 @@ Project* GameHexMap::startProject(int cellX, int cellY, int projId, int projModI
             need[ownCity ? C::PARAM_RULE : C::PARAM_SOFTPOWER] = 1000;
             pr->isPerpetual = true;
             pr->isCountryLevel = true;
-            int idTp = C::IDEA_NONE;
-            Country* idCnt = nullptr;
-            ideaOfPropaganda(pr, idTp, idCnt);
-            startIdeaSupport(cnt, cl->ownerProv, idTp, idCnt);
             break;
         }
         case C::PROJ_BUILDING:
@@ -100,6 +103,13 @@ Project* GameHexMap::startProject(int cellX, int cellY, int projId, int projModI
             break;
         default:
             break;
+    }
+    addProject(std::move(owned));
+    if (projId == C::PROJ_PROPAGANDA) {
+        int idTp = C::IDEA_NONE;
+        Country* idCnt = nullptr;
+        ideaOfPropaganda(pr, idTp, idCnt);
+        startIdeaSupport(cnt, cl->ownerProv, idTp, idCnt);
     }
     pr->applyPriceCoef(findCoef4Project(cnt, prov, cl, projId, projModId));
     if (auto* view = MapViewReceiver::map) view->visualizeProject(pr);
@@ -193,8 +203,9 @@ ProjectStartContainer* GameHexMap::findCheapestCont(const std::vector<ProjectSta
 
 void GameHexMap::updateProjectsPendingResourceInProv(const Province* /*prov*/) {
     // Every propaganda project is re-priced, whatever province changed hands.
-    for (std::size_t k = 0; k < projects.size(); ++k) {
-        Project* pr = projects[k].get();
+    const std::vector<Project*>& propaganda = indexedProjects().propaganda;
+    for (std::size_t k = 0; k < propaganda.size(); ++k) {
+        Project* pr = propaganda[k];
         if (!pr->isActive || pr->completionActionId != C::PROJ_PROPAGANDA) continue;
         const Province* where = pr->attachedCell != nullptr ? pr->attachedCell->ownerProv : nullptr;
         if (where == nullptr) continue;
@@ -206,8 +217,20 @@ void GameHexMap::updateProjectsPendingResourceInProv(const Province* /*prov*/) {
 
 void GameHexMap::cancelAllProjectsOfCountryInProvince(const Country* oldOwner, const Province* prov) {
     if (prov == nullptr) return;
-    for (std::size_t k = 0; k < projects.size(); ++k) {
-        Project* pr = projects[k].get();
+    if (!isOwnCountry(oldOwner)) {
+        for (std::size_t k = 0; k < projects.size(); ++k) {
+            Project* pr = projects[k].get();
+            if (!pr->isActive || pr->countryOwner != oldOwner) continue;
+            const bool cellInProv = pr->attachedCell != nullptr && pr->attachedCell->ownerProv == prov;
+            if (cellInProv || pr->provOwner == prov) fixProjectCompletion(pr, false, true);
+        }
+        return;
+    }
+    // By index: an ended project may start others, and they join the end of the list.
+    const auto& ofCountry = indexedProjects().ofCountry;
+    const auto at = static_cast<std::size_t>(oldOwner->arId);
+    for (std::size_t k = 0; at < ofCountry.size() && k < ofCountry[at].size(); ++k) {
+        Project* pr = ofCountry[at][k];
         if (!pr->isActive || pr->countryOwner != oldOwner) continue;
         const bool cellInProv = pr->attachedCell != nullptr && pr->attachedCell->ownerProv == prov;
         if (cellInProv || pr->provOwner == prov) fixProjectCompletion(pr, false, true);
@@ -216,21 +239,140 @@ void GameHexMap::cancelAllProjectsOfCountryInProvince(const Country* oldOwner, c
 
 void GameHexMap::updateProvProjects(const Province* prov, std::vector<Project*>& provProjects,
                                     int projType) const {
-    for (const auto& p : projects) {
-        if (!p->isActive || p->provOwner != prov) continue;
-        if (projType == -1 || p->completionActionId == projType) provProjects.push_back(p.get());
+    const auto take = [&](Project* p) {
+        if (!p->isActive || p->provOwner != prov) return;
+        if (projType == -1 || p->completionActionId == projType) provProjects.push_back(p);
+    };
+    if (isOwnProvince(prov)) {
+        for (Project* p : listOf(indexedProjects().ofProvince, prov->arId)) take(p);
+    } else {
+        for (const auto& p : projects) take(p.get());
     }
 }
 
 void GameHexMap::loadProjects2Array(std::vector<Project*>& ar, const Country* cnt, const Province* prov,
                                     int projType) const {
-    for (const auto& p : projects) {
-        if (!p->isActive) continue;
-        if (cnt != nullptr && p->countryOwner != cnt) continue;
-        if (prov != nullptr && p->provOwner != prov) continue;
-        if (projType != -1 && p->completionActionId != projType) continue;
-        ar.push_back(p.get());
+    const auto take = [&](Project* p) {
+        if (!p->isActive) return;
+        if (cnt != nullptr && p->countryOwner != cnt) return;
+        if (prov != nullptr && p->provOwner != prov) return;
+        if (projType != -1 && p->completionActionId != projType) return;
+        ar.push_back(p);
+    };
+    if (isOwnProvince(prov)) {
+        for (Project* p : listOf(indexedProjects().ofProvince, prov->arId)) take(p);
+    } else if (isOwnCountry(cnt)) {
+        for (Project* p : listOf(indexedProjects().ofCountry, cnt->arId)) take(p);
+    } else {
+        for (const auto& p : projects) take(p.get());
     }
+}
+
+Project* GameHexMap::getProjectOfProperties(const Country* country, const Province* prov, int projAction,
+                                            const GameHexCell* cl, int projScpec) const {
+    const auto matches = [&](const Project* pr) {
+        if (!pr->isActive || pr->completionActionId != projAction) return false;
+        if (prov != nullptr) {
+            if (pr->provOwner != prov) return false;
+        } else if (pr->countryOwner != country || !pr->isCountryLevel) {
+            return false;
+        }
+        if (cl != nullptr && pr->attachedCell != cl) return false;
+        return projScpec == -1 || pr->competionSpecification == projScpec;
+    };
+    const std::vector<Project*>* some = nullptr;
+    if (prov != nullptr) {
+        if (isOwnProvince(prov)) some = &listOf(indexedProjects().ofProvince, prov->arId);
+    } else if (isOwnCountry(country)) {
+        some = &listOf(indexedProjects().countryLevelOf, country->arId);
+    }
+    if (some != nullptr) {
+        for (Project* pr : *some) {
+            if (matches(pr)) return pr;
+        }
+        return nullptr;
+    }
+    for (const auto& p : projects) {
+        if (matches(p.get())) return p.get();
+    }
+    return nullptr;
+}
+
+bool GameHexMap::isOwnProvince(const Province* p) const {
+    return p != nullptr && p->arId >= 0 && static_cast<std::size_t>(p->arId) < provinces.size() &&
+           provinces[static_cast<std::size_t>(p->arId)].get() == p;
+}
+
+bool GameHexMap::isOwnCountry(const Country* c) const {
+    return c != nullptr && c->arId >= 0 && static_cast<std::size_t>(c->arId) < countries.size() &&
+           countries[static_cast<std::size_t>(c->arId)].get() == c;
+}
+
+bool GameHexMap::isOwnCell(const GameHexCell* c) const {
+    return c != nullptr && c->linearArId >= 0 &&
+           static_cast<std::size_t>(c->linearArId) < linearCells.size() &&
+           linearCells[static_cast<std::size_t>(c->linearArId)] == c;
+}
+
+Project* GameHexMap::addProject(std::unique_ptr<Project> pr) {
+    Project* p = pr.get();
+    indexedProjects();  // so that only this one is new to the index
+    projects.push_back(std::move(pr));
+    indexProject(p);
+    return p;
+}
+
+void GameHexMap::clearProjects() {
+    for (auto& p : projects) retiredProjects.push_back(std::move(p));
+    projects.clear();
+    reindexProjects();
+}
+
+namespace {
+
+void addTo(std::vector<std::vector<Project*>>& lists, int id, Project* pr) {
+    if (id < 0) return;
+    const auto at = static_cast<std::size_t>(id);
+    if (lists.size() <= at) lists.resize(at + 1);
+    lists[at].push_back(pr);
+}
+
+}  // namespace
+
+void GameHexMap::indexProject(Project* pr) const {
+    ProjectIndex& ix = projectIndex;
+    // A province or country of no id of this game is found by a walk over the whole list.
+    if (pr->provOwner != nullptr) addTo(ix.ofProvince, pr->provOwner->arId, pr);
+    if (pr->countryOwner != nullptr) {
+        addTo(ix.ofCountry, pr->countryOwner->arId, pr);
+        if (pr->isCountryLevel) addTo(ix.countryLevelOf, pr->countryOwner->arId, pr);
+    }
+    const int kind = pr->completionActionId;
+    if (pr->attachedCell != nullptr &&
+        (kind == C::PROJ_EXPANSION || kind == C::PROJ_BUILDING || kind == C::PROJ_CITYBUILD)) {
+        addTo(ix.onCell, pr->attachedCell->linearArId, pr);
+    }
+    if (kind == C::PROJ_PROPAGANDA) ix.propaganda.push_back(pr);
+    ++ix.indexed;
+    ix.last = pr;
+}
+
+void GameHexMap::reindexProjects() const {
+    ProjectIndex& ix = projectIndex;
+    for (auto* lists : {&ix.ofProvince, &ix.countryLevelOf, &ix.ofCountry, &ix.onCell}) {
+        for (auto& l : *lists) l.clear();
+    }
+    ix.propaganda.clear();
+    ix.indexed = 0;
+    ix.last = nullptr;
+    for (const auto& p : projects) indexProject(p.get());
+}
+
+const GameHexMap::ProjectIndex& GameHexMap::indexedProjects() const {
+    const ProjectIndex& ix = projectIndex;
+    const Project* last = projects.empty() ? nullptr : projects.back().get();
+    if (ix.indexed != projects.size() || ix.last != last) reindexProjects();
+    return projectIndex;
 }
 
 double GameHexMap::getDirectionFromCountry2Project(const Project* proj) const {

@@ -13,15 +13,15 @@ namespace {
 
 using C = Rux3Consts;
 
-// A project of a kind with no needs: it completes at the first completion check.
-Project* addProject(GameHexMap& m, GameHexCell* cl, Country* cnt, bool perpetual = false) {
+// A project with no needs, by default of a kind that completes at the first completion check.
+Project* addProject(GameHexMap& m, GameHexCell* cl, Country* cnt, bool perpetual = false,
+                    int kind = C::PROJ_RESEARCH) {
     auto pr = std::make_unique<Project>();
-    pr->completionActionId = C::PROJ_RESEARCH;
+    pr->completionActionId = kind;
     pr->attachedCell = cl;
     pr->countryOwner = cnt;
     pr->isPerpetual = perpetual;
-    m.projects.push_back(std::move(pr));
-    return m.projects.back().get();
+    return m.addProject(std::move(pr));
 }
 
 TEST(GameHexMap, SizingBuildsOneSharedFlowPerAdjacentPair) {
@@ -174,7 +174,7 @@ TEST(GameHexMap, ClassicMoveNotifiesInItsStepOrder) {
     Country* player = w.country();
     Province* p = w.province(player, 3, 2);
     p->disasterPoints[C::DISASTER_FAMINE] = 40;
-    m.projects.clear();  // only this test's projects, not the city's own
+    m.clearProjects();  // only this test's projects, not the city's own
     // Nor any its planner would start: the player's planner with no plans and nothing unseen.
     player->controller.isHuman = true;
     player->controller.outerPolicyZoneOfInterest.cells.clear();
@@ -215,7 +215,7 @@ TEST(GameHexMap, MovesWithoutReceiversStillRun) {
     Country* player = w.country();
     Province* p = w.province(player, 3, 2);
     p->disasterPoints[C::DISASTER_FAMINE] = 40;
-    w.model->projects.clear();  // only this test's project, not the city's own
+    w.model->clearProjects();  // only this test's project, not the city's own
     addProject(*w.model, w.cell(3, 2), player);
     int heard = 0;
     w.model->addEventListener("MoveMade", [&](const platform::Event&) { ++heard; });
@@ -250,7 +250,7 @@ TEST(GameHexMap, EndedProjectsArePurgedEveryTenthMoveKeepingOrder) {
     w.start();
     Country* cnt = w.country();
     w.province(cnt, 2, 2);
-    m.projects.clear();     // only this test's projects, not the city's own
+    m.clearProjects();      // only this test's projects, not the city's own
     cnt->isActive = false;  // nor those its planner would start
     Project* a = addProject(m, w.cell(2, 2), cnt, true);
     Project* ended = addProject(m, w.cell(2, 2), cnt);
@@ -352,10 +352,8 @@ TEST(GameHexMap, ChangingOwnerEndsPlansOnTheCell) {
     Province* pa = w.bareProvince(a, 2, 2, {});
     Province* pb = w.bareProvince(b, 6, 2, {});
     GameHexCell* target = w.cell(4, 2);
-    Project* expansion = addProject(m, target, b);
-    expansion->completionActionId = C::PROJ_EXPANSION;
-    Project* growth = addProject(m, target, b);
-    growth->completionActionId = C::PROJ_GROWTH;
+    Project* expansion = addProject(m, target, b, false, C::PROJ_EXPANSION);
+    Project* growth = addProject(m, target, b, false, C::PROJ_GROWTH);
     m.attachCell2Province(target, pa);
     EXPECT_FALSE(expansion->isActive);
     EXPECT_TRUE(growth->isActive);
@@ -392,7 +390,7 @@ TEST(GameHexMap, PurgedProjectsAndCellsCutByAResizeStayReadable) {
     w.start();
     Country* cnt = w.country();
     w.province(cnt, 3, 3);
-    m.projects.clear();     // only this test's project, not the city's own
+    m.clearProjects();      // only this test's project, not the city's own
     cnt->isActive = false;  // nor those its planner would start
     Project* ended = addProject(m, w.cell(3, 3), cnt);
     for (int k = 0; k < 10; ++k) m.makeAMove();

@@ -40,6 +40,65 @@ inline std::string ofTheModel(const GameHexMap& m) {
     return "";
 }
 
+// The project lookups give what a walk over the whole list gives, for the properties of every
+// project and every province's and country's lists.
+inline std::string ofTheProjectLookups(const GameHexMap& m) {
+    const auto first = [&m](const Country* cnt, const Province* prov, int kind, const GameHexCell* cl,
+                            int spec) -> const Project* {
+        for (const auto& p : m.projects) {
+            const Project* pr = p.get();
+            if (!pr->isActive || pr->completionActionId != kind) continue;
+            if (prov != nullptr ? pr->provOwner != prov : (pr->countryOwner != cnt || !pr->isCountryLevel))
+                continue;
+            if ((cl == nullptr || pr->attachedCell == cl) &&
+                (spec == -1 || pr->competionSpecification == spec))
+                return pr;
+        }
+        return nullptr;
+    };
+    for (const auto& p : m.projects) {
+        const Project* pr = p.get();
+        for (const Province* prov :
+             {static_cast<const Province*>(pr->provOwner), static_cast<const Province*>(nullptr)}) {
+            for (const GameHexCell* cl : {static_cast<const GameHexCell*>(pr->attachedCell),
+                                          static_cast<const GameHexCell*>(nullptr)}) {
+                for (int spec : {pr->competionSpecification, -1}) {
+                    const int kind = pr->completionActionId;
+                    if (m.getProjectOfProperties(pr->countryOwner, prov, kind, cl, spec) !=
+                        first(pr->countryOwner, prov, kind, cl, spec)) {
+                        return "the lookup of a project of kind " + std::to_string(kind);
+                    }
+                }
+            }
+        }
+    }
+    const auto walk = [&m](const Country* cnt, const Province* prov, int kind) {
+        std::vector<Project*> res;
+        for (const auto& p : m.projects) {
+            if (p->isActive && (cnt == nullptr || p->countryOwner == cnt) &&
+                (prov == nullptr || p->provOwner == prov) && (kind == -1 || p->completionActionId == kind))
+                res.push_back(p.get());
+        }
+        return res;
+    };
+    for (const auto& prov : m.provinces) {
+        std::vector<Project*> got;
+        m.updateProvProjects(prov.get(), got);
+        if (got != walk(nullptr, prov.get(), -1)) return "the projects of " + prov->toString();
+        got.clear();
+        m.loadProjects2Array(got, prov->ownerCountry, prov.get(), Rux3Consts::PROJ_GROWTH);
+        if (got != walk(prov->ownerCountry, prov.get(), Rux3Consts::PROJ_GROWTH))
+            return "the growth projects of " + prov->toString();
+    }
+    for (const auto& cnt : m.countries) {
+        std::vector<Project*> got;
+        m.loadProjects2Array(got, cnt.get(), nullptr, Rux3Consts::PROJ_PROPAGANDA);
+        if (got != walk(cnt.get(), nullptr, Rux3Consts::PROJ_PROPAGANDA))
+            return "the propaganda of " + cnt->toString();
+    }
+    return "";
+}
+
 // The planner's plans and projects: each running propaganda has its plan, each plan one project.
 inline std::string ofThePlanners(const GameHexMap& m) {
     for (const auto& cp : m.countries) {

@@ -1,0 +1,98 @@
+#include "MyPool.h"
+#include "ingame/Rux3Consts.h"
+#include "ingame/core/GameHexMap.h"
+#include "ingame/core/GeneratedHexMap.h"
+#include "platform/core/Random.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Peak resident memory of the process so far, in MB.
+double peakMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto at = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(at, v.size() - 1)];
+}
+
+// One classic game left running as a player would leave it: the time of every move, per stretch of
+// a hundred moves, the worst move after set-up and the peak memory of the whole game. The quick
+// pass of CI (BENCH_SMOKE set) plays the first stretch only.
+void BM_ClassicGameLong(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const int numCountries = static_cast<int>(state.range(1));
+    const int moves = std::getenv("BENCH_SMOKE") != nullptr ? 200 : static_cast<int>(state.range(2));
+    for (auto _ : state) {
+        MyPool pool;
+        GeneratedHexMap gen{0, 0};
+        platform::Random::seed(7);
+        GameHexMap::experimentalModeSource = nullptr;
+        gen.setMapSides(side, side);
+        gen.setSeedForTests(4242);
+        const auto t0 = std::chrono::steady_clock::now();
+        gen.regenerateMap(Rux3Consts::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
+        GameHexMap model(&gen);
+        if (!model.initGame(numCountries - 1)) {
+            state.SkipWithError("no seat for the player");
+            return;
+        }
+        const double setUpMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        std::vector<double> ms;
+        ms.reserve(static_cast<std::size_t>(moves));
+        std::printf("%dx%d/%d classic, set-up %.1f ms\n", side, side, numCountries, setUpMs);
+        std::printf("  moves        median   p90      worst    countries (active)  peak MB\n");
+        for (int k = 1; k <= moves; ++k) {
+            const auto m0 = std::chrono::steady_clock::now();
+            model.makeAMove();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m0).count());
+            if (k % 100 == 0 || k == moves) {
+                const auto from = static_cast<std::ptrdiff_t>((k - 1) / 100 * 100);
+                const std::vector<double> stretch(ms.begin() + from, ms.end());
+                const auto active = std::count_if(model.countries.begin(), model.countries.end(),
+                                                  [](const auto& c) { return c->isActive; });
+                std::printf("  %4td-%4d  %7.2f  %7.2f  %7.2f  %5zu (%zu)  %9.0f\n", from + 1, k,
+                            percentile(stretch, 0.5), percentile(stretch, 0.9),
+                            *std::max_element(stretch.begin(), stretch.end()), model.countries.size(),
+                            static_cast<std::size_t>(active), peakMegabytes());
+                std::fflush(stdout);
+            }
+        }
+        auto window = [&ms](int first, int last) {
+            if (static_cast<int>(ms.size()) < last) return 0.0;
+            return percentile(std::vector<double>(ms.begin() + first - 1, ms.begin() + last), 0.5);
+        };
+        state.counters["setup_ms"] = setUpMs;
+        state.counters["median_ms"] = percentile(ms, 0.5);
+        state.counters["p90_ms"] = percentile(ms, 0.9);
+        state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
+        state.counters["median_301_350_ms"] = window(301, 350);
+        state.counters["median_1951_2000_ms"] = window(1951, 2000);
+        state.counters["peak_MB"] = peakMegabytes();
+        state.counters["countries"] = static_cast<double>(model.countries.size());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClassicGameLong)
+    ->ArgNames({"side", "countries", "moves"})
+    ->Args({200, 99, 2000})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
