@@ -16,7 +16,7 @@ public:
     // Removes every plan mark, filter mark and war arrow.
     virtual void clearStrategyAndFilteredLayer() = 0;
     // Draws the plans of a zone of interest with the marker frames of that project kind.
-    virtual void showStrategyArea(const std::vector<CellPlan>& cells, int projKind) = 0;
+    virtual void showStrategyArea(const std::vector<CellPlan>* cells, int projKind) = 0;
     virtual void showArmyRoutes(Country* cnt) = 0;
     virtual void showFilteredLayer(int layerId) = 0;
 

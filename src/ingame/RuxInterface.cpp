@@ -173,20 +173,21 @@ void RuxInterface::onTabButtonClick(const ResultEvent& e) {
         Controller* planner = player != nullptr ? &player->controller : nullptr;
         switch (tag) {
             case TAB_SCOUT:
-                if (planner != nullptr) layers->showStrategyArea(planner->explZoneOfInterest.cells, 5);
+                if (planner != nullptr) layers->showStrategyArea(&planner->explZoneOfInterest.cells, 5);
                 break;
             case TAB_BUILD:
-                if (planner != nullptr) layers->showStrategyArea(planner->buildingZoneOfInterest.cells, 8);
+                if (planner != nullptr) layers->showStrategyArea(&planner->buildingZoneOfInterest.cells, 8);
                 break;
             case TAB_WAR:
                 if (player != nullptr) layers->showArmyRoutes(player);
                 layers->showFilteredLayer(2);
                 break;
             case TAB_DIPLO:
-                if (planner != nullptr) layers->showStrategyArea(planner->outerPolicyZoneOfInterest.cells, 6);
+                if (planner != nullptr)
+                    layers->showStrategyArea(&planner->outerPolicyZoneOfInterest.cells, 6);
                 break;
             case TAB_EXPAND:
-                if (planner != nullptr) layers->showStrategyArea(planner->expansionZoneOfInterest.cells, 3);
+                if (planner != nullptr) layers->showStrategyArea(&planner->expansionZoneOfInterest.cells, 3);
                 break;
             case TAB_SCIENCE:
                 layers->showFilteredLayer(5);

@@ -89,8 +89,8 @@ struct RecordingMap : MapLayerReceiver, MapActionReceiver {
         MapActionReceiver::actions = nullptr;
     }
     void clearStrategyAndFilteredLayer() override { calls.push_back("clear"); }
-    void showStrategyArea(const std::vector<CellPlan>& cells, int projKind) override {
-        calls.push_back("area " + std::to_string(projKind) + " " + std::to_string(cells.size()));
+    void showStrategyArea(const std::vector<CellPlan>* cells, int projKind) override {
+        calls.push_back("area " + std::to_string(projKind) + " " + std::to_string(cells->size()));
     }
     void showArmyRoutes(Country*) override { calls.push_back("routes"); }
     void showFilteredLayer(int layerId) override { calls.push_back("filter " + std::to_string(layerId)); }

@@ -271,3 +271,49 @@ TEST_F(InterfaceRoutingTest, AMoveRequestWithoutCountriesDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterfaceRoutingTest, ANewGameKeepsTheTabsTheActionAndTheTurnShown) {
+    tapTab(1);
+    tapAction(0, 7);
+    rux->showCurrentTurn(12);
+    rux->openCityDialogue(true, world.province(world.model->countries[0].get(), 3, 3)->capitalCity);
+    rux->showMessage("m");
+    mapFake.calls.clear();
+    rux->reset();
+    EXPECT_EQ(rux->selectedTabId(), 1);
+    EXPECT_TRUE(rux->planningTabs.planningDetails[1]->btns[0]->isSelected);
+    EXPECT_TRUE(mapFake.calls.empty());
+    EXPECT_EQ(rux->speedController.currentStepNum.prevText, "12");
+    EXPECT_FALSE(rux->cityDialogue.visible());
+    EXPECT_FALSE(rux->projConfTab.visible());
+}
+
+TEST_F(InterfaceRoutingTest, TreeLeavesSlideOutOfTheirRootAndBackIn) {
+    ScreenTreeButton root(2), leaf(3);
+    root.registerLeaf(&leaf);
+    root.setPos(100, 100);
+    leaf.setPos(0, 60);
+    EXPECT_TRUE(root.visible());
+    EXPECT_FALSE(leaf.visible());
+    EXPECT_EQ(root.mc.currentFrame(), 4);
+    root.setHighlighted(true);
+    EXPECT_EQ(root.mc.currentFrame(), 5);
+    EXPECT_TRUE(leaf.visible());
+    EXPECT_DOUBLE_EQ(leaf.y(), 100);
+    tick(20);
+    EXPECT_DOUBLE_EQ(leaf.x(), 100);
+    EXPECT_DOUBLE_EQ(leaf.y(), 160);
+    leaf.setHighlighted(true);
+    root.clearHighlightedLeaf();
+    EXPECT_FALSE(leaf.isHighlighted);
+    EXPECT_TRUE(root.isHighlighted);
+    root.setHighlighted(false);
+    EXPECT_TRUE(leaf.visible());
+    tick(21);
+    EXPECT_DOUBLE_EQ(leaf.y(), 100);
+    EXPECT_FALSE(leaf.visible());
+}
+
+}  // namespace
