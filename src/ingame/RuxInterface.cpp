@@ -23,6 +23,7 @@ Country* playerCountry() {
 RuxInterface::RuxInterface() {
     ruxInterface = this;
     InterfaceReceiver::ruxInterface = this;
+    MapControllerReceiver::ruxInterface = this;
 
     addChild(&statusBar);
     yeldInformer.setPosition(ConstLibrary::gameWidth / 2.0, 28);
@@ -43,6 +44,7 @@ RuxInterface::RuxInterface() {
 RuxInterface::~RuxInterface() {
     if (ruxInterface == this) ruxInterface = nullptr;
     if (InterfaceReceiver::ruxInterface == this) InterfaceReceiver::ruxInterface = nullptr;
+    if (MapControllerReceiver::ruxInterface == this) MapControllerReceiver::ruxInterface = nullptr;
 }
 
 bool RuxInterface::react2TouchEvent(const platform::TouchEvent& e) {

@@ -8,6 +8,7 @@
 #include "gui/StatusBar.h"
 #include "ingame/InterfaceReceiver.h"
 #include "ingame/PlanningActionIds.h"
+#include "ingame/core/MapControllerReceiver.h"
 #include "platform/sdl/Sprite.h"
 #include "platform/sdl/TouchEvent.h"
 
@@ -20,7 +21,10 @@ class ResultEvent;
 // The top layer of the game page: status line, yield line, city panel, message tab, planning tabs
 // and move clock. It decides which of them gets a touch, turns the clock's requests into moves and
 // takes the game model's notifications. One instance, built once with the game page.
-class RuxInterface : public platform::Sprite, public InterfaceReceiver, public PlanningActionIds {
+class RuxInterface : public platform::Sprite,
+                     public InterfaceReceiver,
+                     public MapControllerReceiver,
+                     public PlanningActionIds {
 public:
     // Button ids of the city interface; "RuxButtons4atl" holds frames 2 x id and 2 x id + 1 for
     // each. Only BTN_EXIT is live; the city-building ids fix where the building icons lie.
@@ -80,11 +84,11 @@ public:
     void react2SpacePressed();
 
     // The map controller.
-    void tempoparilyPause();
-    void releaseTempoparyPause();
-    void logCityInfluencesAndIdeas(GameHexCell* cell);
-    void openCityDialogue(bool b = true, CellBuilding* ct = nullptr);
-    int selectedTabId() const;
+    void tempoparilyPause() override;
+    void releaseTempoparyPause() override;
+    void logCityInfluencesAndIdeas(GameHexCell* cell) override;
+    void openCityDialogue(bool b = true, CellBuilding* ct = nullptr) override;
+    int selectedTabId() const override;
 
     // The game model.
     void showCurrentTurn(int n) override;

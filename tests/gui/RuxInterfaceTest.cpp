@@ -317,3 +317,26 @@ TEST_F(InterfaceRoutingTest, TreeLeavesSlideOutOfTheirRootAndBackIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterfaceRoutingTest, TheInterfaceInstallsItselfForTheModelAndTheControllerWhileItLives) {
+    EXPECT_EQ(RuxInterface::ruxInterface, rux.get());
+    EXPECT_EQ(InterfaceReceiver::ruxInterface, rux.get());
+    EXPECT_EQ(MapControllerReceiver::ruxInterface, rux.get());
+    // The controller's calls reach the interface through its receiver.
+    tapTab(3);
+    EXPECT_EQ(MapControllerReceiver::ruxInterface->selectedTabId(), 3);
+    Province* prov = world.province(world.model->countries[0].get(), 3, 3);
+    MapControllerReceiver::ruxInterface->openCityDialogue(true, prov->capitalCity);
+    EXPECT_TRUE(rux->cityDialogue.visible());
+    rux.reset();
+    EXPECT_EQ(RuxInterface::ruxInterface, nullptr);
+    EXPECT_EQ(InterfaceReceiver::ruxInterface, nullptr);
+    EXPECT_EQ(MapControllerReceiver::ruxInterface, nullptr);
+    // The model's calls are skipped now.
+    world.model->makeAMove();
+    EXPECT_EQ(world.model->currentTurn, 1);
+}
+
+}  // namespace
