@@ -54,11 +54,13 @@ int travel(const platform::Point& from, double x, double y) {
 
 MapController::MapController(VisualHexMap* map) : attachedMap(map) {
     controller = this;
+    actions = this;
     staticMousePositionTimer.setCallback([this] { onStaticMouseTimer(); });
 }
 
 MapController::~MapController() {
     if (controller == this) controller = nullptr;
+    if (actions == this) actions = nullptr;
 }
 
 void MapController::pause() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ingame/CellPoint.h"
+#include "ingame/MapActionReceiver.h"
 #include "platform/core/Timer.h"
 #include "platform/sdl/Geometry.h"
 
@@ -15,8 +16,8 @@ class VisualHexMap;
 // Turns the touches that reach the map into map movement and player orders: one finger drags, two
 // zoom, a double tap marks the conquering target, and the selected planning action paints or clears
 // plans, draws or cuts army routes, changes army sizes, or (war-only mode) a held finger draws a
-// war arrow. One instance, reached through `controller`.
-class MapController {
+// war arrow. One instance, reached through `controller`; the interface reaches it as `actions`.
+class MapController : public MapActionReceiver {
 public:
     static constexpr int PH_IDLE = 1;
     static constexpr int PH_DRAGGING = 2;
@@ -28,7 +29,7 @@ public:
     static constexpr int HOLD_MS = 500;
 
     explicit MapController(VisualHexMap* map);
-    ~MapController();
+    ~MapController() override;
     MapController(const MapController&) = delete;
     MapController& operator=(const MapController&) = delete;
 
@@ -37,7 +38,7 @@ public:
     // One touch event of the war-only mode.
     void react2WarTouches(const std::vector<const platform::Touch*>& touches);
     // Selects a planning action id and highlights its candidate cells.
-    void setStrategyMapAction(int val);
+    void setStrategyMapAction(int val) override;
     void centerViewOnCell(int cx, int cy);
 
     // The hold timer's handler: a war arrow starts at the touch-down point.

@@ -247,6 +247,18 @@ const std::vector<Gesture> kGestures = {
      {},
      {},
      [](MapControllerTest& t) { EXPECT_TRUE(t.view.strategyMarks.empty()); }},
+    {"AfterAPinchTheFingerLeftPaintsOn",
+     {downAt(3, 4), shiftDown(), moveAt(3, 4, 10, 0), moveAt(3, 4, 20, 0), shiftUp(), moveAt(5, 4),
+      upAt(5, 4)},
+     A::TAB_BUILD_FIELD,
+     false,
+     std::nullopt,
+     {},
+     {},
+     [](MapControllerTest& t) {
+         EXPECT_TRUE(t.planned(8, 3, 4));
+         EXPECT_TRUE(t.planned(8, 5, 4));
+     }},
     {"ClearBuildingRemovesThePlans",
      {downAt(3, 4), moveAt(5, 4), upAt(5, 4)},
      A::TAB_CLEAR_BUILD,
@@ -468,6 +480,47 @@ TEST_F(MapControllerTest, SelectingAnActionHighlightsItsCandidates) {
     EXPECT_GT(candidates(6, 5), 0u);
     // Every candidate list went back to the pool.
     for (const auto& c : world.pool.containers) EXPECT_TRUE(c->isInPool);
+}
+
+// A colony founds no colonies: Found colony highlights nothing, so nothing can be planned with it.
+TEST_F(MapControllerTest, FoundColonyAsAColonyHighlightsNothing) {
+    zoomTo(0.25);
+    view.centerViewOnCell(6, 4);
+    const auto sites = world.candidates(player, -1, Rux3Consts::PROJ_CITYBUILD);
+    ASSERT_FALSE(sites.empty());
+    player->countryStatus = Rux3Consts::STATUS_COLONY;
+    controller.setStrategyMapAction(A::TAB_FOUND_CITY);
+    EXPECT_TRUE(view.highLightMarks.empty());
+    for (auto [x, y] : sites) play({downAt(x, y), upAt(x, y), wait(500)});
+    EXPECT_TRUE(view.strategyMarks.empty());
+    // The same taps plan a colony site for a country that is not a colony.
+    player->countryStatus = Rux3Consts::STATUS_INDEPENDENT;
+    controller.setStrategyMapAction(A::TAB_FOUND_CITY);
+    play({downAt(sites[0].first, sites[0].second), upAt(sites[0].first, sites[0].second)});
+    EXPECT_EQ(view.strategyMarks.size(), 1u);
+}
+
+// Nothing resets the controller between games: the action stays selected, its highlights go.
+TEST_F(MapControllerTest, ANewGameKeepsTheActionButNotItsHighlights) {
+    controller.setStrategyMapAction(A::TAB_BUILD_FIELD);
+    ASSERT_NE(view.findHighLightMarkAtCell(3, 4), nullptr);
+    view.reset();
+    zoomTo(0.5);
+    view.centerViewOnCell(4, 4);
+    EXPECT_EQ(controller.selectedStrategyAction, A::TAB_BUILD_FIELD);
+    EXPECT_TRUE(view.highLightMarks.empty());
+    const double x0 = view.x();
+    play({downAt(3, 4), moveAt(3, 4, 40, 0), moveAt(3, 4, 50, 0), upAt(3, 4, 50, 0)});
+    EXPECT_EQ(view.x() - x0, 10);
+    EXPECT_FALSE(planned(8, 3, 4));
+}
+
+// The interface selects actions through the controller it finds installed.
+TEST_F(MapControllerTest, TheControllerIsTheInterfacesActionReceiver) {
+    ASSERT_EQ(MapActionReceiver::actions, &controller);
+    MapActionReceiver::actions->setStrategyMapAction(A::TAB_BUILD_FIELD);
+    EXPECT_EQ(controller.selectedStrategyAction, A::TAB_BUILD_FIELD);
+    EXPECT_FALSE(view.highLightMarks.empty());
 }
 
 // Nothing installed: the controller still drags and taps, and skips the interface.
