@@ -17,8 +17,10 @@ void Renderer::renderStage(const Stage& stage) {
     resetStats();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    if (submit_) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
     if (stage.stageWidth() <= 0 || stage.stageHeight() <= 0) return;
     const Matrix toPixels = Matrix::scaling(static_cast<double>(w) / stage.stageWidth(),
                                             static_cast<double>(h) / stage.stageHeight());
@@ -77,8 +79,10 @@ void Renderer::addQuad(const Texture& texture, const Matrix& m, const Rect& loca
 
 void Renderer::flush() {
     if (!vertices_.empty() && page_ != nullptr) {
-        SDL_RenderGeometry(sdl_, page_->sdl(), vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        if (submit_) {
+            SDL_RenderGeometry(sdl_, page_->sdl(), vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+        }
         ++stats_.drawCalls;
     }
     vertices_.clear();

@@ -43,6 +43,10 @@ public:
 
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
+    // Off: frames are walked and batched and counted as usual, but nothing reaches SDL, so the cost of
+    // the walk can be measured apart from the rasterisation.
+    void setSubmit(bool on) { submit_ = on; }
+    bool submits() const { return submit_; }
 
 private:
     SDL_Renderer* sdl_;
@@ -52,6 +56,7 @@ private:
     double cullWidth_ = 0;
     double cullHeight_ = 0;
     Stats stats_;
+    bool submit_ = true;
 };
 
 }  // namespace platform

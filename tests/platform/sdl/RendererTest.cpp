@@ -90,6 +90,27 @@ TEST_F(RendererTest, PageChangesSplitBatchesAndHiddenOrOffScreenQuadsAreNotDrawn
     EXPECT_EQ(renderer.stats().culled, 2);
 }
 
+TEST_F(RendererTest, WithoutSubmittingFramesAreBatchedAndCountedButNothingIsDrawn) {
+    Image a(&white), b(&otherPage);
+    b.setX(50);
+    stage.addChild(&a);
+    stage.addChild(&b);
+    frame();
+    ASSERT_EQ(canvas.pixel(4, 4), kWhite);
+    // A changed scene rendered without submitting leaves the last drawn pixels alone.
+    a.setX(100);
+    renderer.setSubmit(false);
+    frame();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_EQ(renderer.stats().quads, 2);
+    EXPECT_EQ(canvas.pixel(4, 4), kWhite);
+    EXPECT_EQ(canvas.pixel(104, 4), kBlack);
+    renderer.setSubmit(true);
+    frame();
+    EXPECT_EQ(canvas.pixel(4, 4), kBlack);
+    EXPECT_EQ(canvas.pixel(104, 4), kWhite);
+}
+
 TEST_F(RendererTest, TintAlphaAndVisibilityReachThePixels) {
     Image red(&white);
     red.setColor(0x12FF0000);  // the top byte is ignored
