@@ -205,7 +205,6 @@ private:
     void visualizeCountries();
     void placeColumnAt(int columnId);
     void visulizeCellBorderSprites(GameHexCell* cl);
-    void showBuildingOf(GameHexCell* cl);
     void placeUnscaled(UnScaledMapObject* obj) const;
     void listUnscaled(UnScaledMapObject* obj);
     void dropUnscaledObjects();

@@ -124,6 +124,8 @@ void VisualHexMap::updateColorOfCellsBuildings(const std::vector<GameHexCell*>& 
 void VisualHexMap::showVisibility2Country(Country* country) {
     fogCountry = country;
     updateHexVisibility(true);
+    // Labels made before the fog country was known (the reset's) take its fog wherever they stand.
+    for (UnScaledMapObject* obj : unScaledObjects) obj->setVisible(!fogHides(obj, obj->attachedVisCell));
 }
 
 bool VisualHexMap::fogHides(const UnScaledMapObject* obj, const VisualHexCell* vcl) const {

@@ -76,6 +76,14 @@ std::string viewBroken(MapViewWorld& w) {
     // No project marker in use for an ended project; every listed object once.
     for (const auto& m : w.pool.pieces().visProjs)
         if (!m->isInPool && !m->realProject->isActive) return "a marker in use for an ended project";
+    // Sight never shrinks, so a label or army marker on a cell the fog country has not seen is hidden.
+    for (const UnScaledMapObject* o : v.unScaledObjects) {
+        const bool fogged =
+            dynamic_cast<const CityNamePlank*>(o) != nullptr || dynamic_cast<const VisualArmy*>(o) != nullptr;
+        if (fogged && o->artGroup.visible() && !v.isCellSeen(o->attachedVisCell->cx, o->attachedVisCell->cy))
+            return "a label or marker shows on unseen " +
+                   where(o->attachedVisCell->cx, o->attachedVisCell->cy);
+    }
     std::map<const UnScaledMapObject*, int> listed;
     for (const UnScaledMapObject* o : v.unScaledObjects)
         if (++listed[o] > 1) return "an object listed twice";
