@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -112,33 +113,93 @@ private:
     std::vector<T> values;
 };
 
-// A value per cell and country, read as table[linearArId][country arId], stored cell by cell: the
-// rules mostly walk one cell's countries. Each cell's row has room for more countries than there
-// are, so a new country usually only counts one more; the room grows by half when it runs out.
+// A value per cell and country, read as table[linearArId][country arId], stored cell by cell and
+// sparsely: a cell holds entries only for the countries that ever had a value there, in country
+// order, and every other country reads zero. A new country costs nothing until it holds a value,
+// a country that is gone costs only the entries it left, and no growth copies the table.
 template <typename T>
 class CountryRowsByCell {
 public:
+    struct Entry {
+        std::size_t country;
+        T value;
+    };
+
     class Row {
     public:
-        Row(CountryRowsByCell* t, std::size_t cell) : t(t), cell(cell) {}
+        explicit Row(const std::size_t* countries) : countries(countries) {}
         Row(const Row&) = delete;
         Row& operator=(const Row&) = delete;
         Row(Row&&) = default;
+        Row& operator=(Row&&) = default;
 
-        T& operator[](std::size_t country) { return data()[country]; }
-        const T& operator[](std::size_t country) const { return data()[country]; }
-        std::size_t size() const { return t->numCountries; }
-        bool empty() const { return t->numCountries == 0; }
-        T* data() { return t->values.get() + cell * t->room; }
-        const T* data() const { return t->values.get() + cell * t->room; }
-        T* begin() { return data(); }
-        T* end() { return data() + t->numCountries; }
-        const T* begin() const { return data(); }
-        const T* end() const { return data() + t->numCountries; }
+        // The country's value, zero where it holds none.
+        T operator[](std::size_t country) const {
+            const auto it = find(country);
+            return it != held.end() && it->country == country ? it->value : T{};
+        }
+        // The country's value to change; a country without one gets an entry at zero.
+        T& operator[](std::size_t country) {
+            auto it = find(country);
+            if (it == held.end() || it->country != country) it = held.insert(it, Entry{country, T{}});
+            return it->value;
+        }
+        // The number of countries, as if every one had a value here.
+        std::size_t size() const { return *countries; }
+        bool empty() const { return *countries == 0; }
+        // The entries held, by country; sums over them add what a sum over every country adds.
+        std::span<Entry> entries() { return held; }
+        std::span<const Entry> entries() const { return held; }
+        // Every country back to zero.
+        void clear() { held.clear(); }
+
+        // The held values in country order.
+        template <typename E, typename V>
+        class Values {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = std::remove_const_t<V>;
+            using difference_type = std::ptrdiff_t;
+            using pointer = V*;
+            using reference = V&;
+
+            Values() = default;
+            explicit Values(E* e) : e(e) {}
+            V& operator*() const { return e->value; }
+            Values& operator++() {
+                ++e;
+                return *this;
+            }
+            Values operator++(int) {
+                Values was = *this;
+                ++e;
+                return was;
+            }
+            bool operator==(const Values& o) const { return e == o.e; }
+            bool operator!=(const Values& o) const { return e != o.e; }
+
+        private:
+            E* e = nullptr;
+        };
+        Values<Entry, T> begin() { return Values<Entry, T>(held.data()); }
+        Values<Entry, T> end() { return Values<Entry, T>(held.data() + held.size()); }
+        Values<const Entry, const T> begin() const { return Values<const Entry, const T>(held.data()); }
+        Values<const Entry, const T> end() const {
+            return Values<const Entry, const T>(held.data() + held.size());
+        }
 
     private:
-        CountryRowsByCell* t;
-        std::size_t cell;
+        typename std::vector<Entry>::const_iterator find(std::size_t country) const {
+            return std::lower_bound(held.begin(), held.end(), country,
+                                    [](const Entry& e, std::size_t c) { return e.country < c; });
+        }
+        typename std::vector<Entry>::iterator find(std::size_t country) {
+            return std::lower_bound(held.begin(), held.end(), country,
+                                    [](const Entry& e, std::size_t c) { return e.country < c; });
+        }
+
+        std::vector<Entry> held;
+        const std::size_t* countries;
     };
 
     CountryRowsByCell() = default;
@@ -150,31 +211,21 @@ public:
     void resetCells(std::size_t cells) {
         rows.clear();
         rows.reserve(cells);
-        for (std::size_t k = 0; k < cells; ++k) rows.emplace_back(this, k);
-        room = 0;
-        values.reset();
+        for (std::size_t k = 0; k < cells; ++k) rows.emplace_back(&numCountries);
         clearCountries();
     }
     void clearCountries() {
         numCountries = 0;
-        std::fill_n(values.get(), rows.size() * room, T{});
+        for (Row& r : rows) r.clear();
     }
-    // A new country that has nothing on any cell yet; the slots past the last country are kept at zero.
-    void addCountry() {
-        if (numCountries == room) {
-            const std::size_t newRoom = room == 0 ? 16 : room + room / 2;
-            // Every slot is written once: the rows' values, then zeros. Filling the whole block
-            // first would touch the largest table twice, in the middle of a move.
-            std::unique_ptr<T[]> grown(new T[rows.size() * newRoom]);
-            for (std::size_t c = 0; c < rows.size(); ++c) {
-                T* to = grown.get() + c * newRoom;
-                std::copy_n(values.get() + c * room, numCountries, to);
-                std::fill_n(to + numCountries, newRoom - numCountries, T{});
-            }
-            values = std::move(grown);
-            room = newRoom;
-        }
-        ++numCountries;
+    // A new country that has nothing on any cell yet.
+    void addCountry() { ++numCountries; }
+    std::size_t countries() const { return numCountries; }
+    // Entries held over all cells.
+    std::size_t entries() const {
+        std::size_t n = 0;
+        for (const Row& r : rows) n += r.entries().size();
+        return n;
     }
 
     // Number of cells.
@@ -189,6 +240,4 @@ public:
 private:
     std::vector<Row> rows;
     std::size_t numCountries = 0;
-    std::size_t room = 0;
-    std::unique_ptr<T[]> values;
 };

@@ -210,7 +210,9 @@ private:
     void showMilitaryShades(std::vector<int>& shades);
     int findCellIdWithMinAngDiffComparing2Dir(const GameHexCell* cl0, const std::vector<GameHexCell*>& nbrs,
                                               double phi0) const;
-    static int leaveBiggestValueDecreasedBy2ndInArray(std::span<double> ar);
+    // The largest control of a row loses the second largest and every other is cleared; the
+    // country of the largest, or -1 where no country holds any.
+    static int leaveBiggestValueDecreasedBy2ndInArray(CountryRowsByCell<double>::Row& row);
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;

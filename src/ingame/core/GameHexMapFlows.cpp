@@ -11,11 +11,20 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 // The war-only mode: military control is raised in the cities, flows along the cell edges and
 // decides who owns each cell.
 
 namespace {
+
+// 1 where a country other than the owner holds control on the cell.
+char holdsForeignControl(const CountryRowsByCell<double>::Row& row, int ownerId) {
+    for (const auto& e : row.entries()) {
+        if (e.value != 0 && static_cast<int>(e.country) != ownerId) return 1;
+    }
+    return 0;
+}
 
 using C = Rux3Consts;
 
@@ -152,11 +161,7 @@ void GameHexMap::beginFlowStep(bool trustCopies) {
         fc.prov[i] = cl->ownerProv;
         fc.ownControl[i] = id >= 0 ? row[static_cast<std::size_t>(id)] : 0;
         if (cl->building != nullptr && cl->building->isCity) fc.cities.push_back(static_cast<int>(i));
-        char other = 0;
-        for (std::size_t j = 0; j < row.size() && other == 0; ++j) {
-            if (row[j] != 0 && static_cast<int>(j) != id) other = 1;
-        }
-        fc.foreign[i] = other;
+        fc.foreign[i] = holdsForeignControl(row, id);
     }
     fc.validAtTurn = -1;
     fc.garrisonedValid = false;
@@ -447,8 +452,9 @@ void GameHexMap::registerOutflows() {
             }
             double x = 0;
             if (mode == InterCellsFlow::FLOW_STD) {
-                x = nbOwner == cid ? fc.ownControl[j]
-                                   : cellsMilControlByCountries[j][static_cast<std::size_t>(cid)];
+                x = nbOwner == cid
+                        ? fc.ownControl[j]
+                        : std::as_const(cellsMilControlByCountries)[j][static_cast<std::size_t>(cid)];
                 if (!(x < c)) continue;
             }
             modes[k] = mode;
@@ -490,24 +496,30 @@ void GameHexMap::transferFlows() {
     }
 }
 
-int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(std::span<double> ar) {
+int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(CountryRowsByCell<double>::Row& row) {
+    // Over the held entries in country order: the countries without one hold zero, never counted.
+    const auto ar = row.entries();
     int first = -1;
     int second = -1;
     for (std::size_t k = 0; k < ar.size(); ++k) {
-        const double v = ar[k];
+        const double v = ar[k].value;
         if (!(v > 0)) continue;
-        if (first < 0 || v > ar[static_cast<std::size_t>(first)]) {
+        if (first < 0 || v > ar[static_cast<std::size_t>(first)].value) {
             second = first;
             first = static_cast<int>(k);
-        } else if (second < 0 || v >= ar[static_cast<std::size_t>(second)]) {
+        } else if (second < 0 || v >= ar[static_cast<std::size_t>(second)].value) {
             second = static_cast<int>(k);
         }
     }
-    if (first < 0 || second < 0) return first;
-    const double rest = ar[static_cast<std::size_t>(first)] - ar[static_cast<std::size_t>(second)];
-    std::fill(ar.begin(), ar.end(), 0.0);
-    ar[static_cast<std::size_t>(first)] = rest;
-    return first;
+    if (first < 0) return -1;
+    const std::size_t top = ar[static_cast<std::size_t>(first)].country;
+    if (second < 0) return static_cast<int>(top);
+    const double rest =
+        ar[static_cast<std::size_t>(first)].value - ar[static_cast<std::size_t>(second)].value;
+    // Every other country back to zero: their entries go.
+    row.clear();
+    if (rest != 0) row[top] = rest;
+    return static_cast<int>(top);
 }
 
 void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCell*>& changed) {
@@ -526,8 +538,9 @@ void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCe
         }
         GameHexCell* cl = linearCells[i];
         const int top = leaveBiggestValueDecreasedBy2ndInArray(row);
-        if (top >= 0 && row[static_cast<std::size_t>(top)] > 0) {
-            shades.push_back(numbers::truncToInt(10 * row[static_cast<std::size_t>(top)]));
+        const double topControl = top >= 0 ? std::as_const(row)[static_cast<std::size_t>(top)] : 0;
+        if (top >= 0 && topControl > 0) {
+            shades.push_back(numbers::truncToInt(10 * topControl));
             Country* winner = countries[static_cast<std::size_t>(top)].get();
             const Country* oldOwner = cl->getOwnerCountry();
             // A winner left without provinces has nowhere to put the cell.
@@ -556,12 +569,8 @@ void GameHexMap::settleOwnership(std::vector<int>& shades, std::vector<GameHexCe
             }
         }
         const int now = fc.owner[i];
-        fc.ownControl[i] = now >= 0 ? row[static_cast<std::size_t>(now)] : 0;
-        char other = 0;
-        for (std::size_t j = 0; j < row.size() && other == 0; ++j) {
-            if (row[j] != 0 && static_cast<int>(j) != now) other = 1;
-        }
-        fc.foreign[i] = other;
+        fc.ownControl[i] = now >= 0 ? std::as_const(row)[static_cast<std::size_t>(now)] : 0;
+        fc.foreign[i] = holdsForeignControl(row, now);
     }
 }
 

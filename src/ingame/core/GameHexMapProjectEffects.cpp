@@ -3,6 +3,7 @@
 #include "ingame/core/MapViewReceiver.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -121,7 +122,7 @@ void GameHexMap::applyMilitaryChargeFromTo(const Country* cnt, const GameHexCell
     auto& to = cellsMilControlByCountries[clTo->linearArId];
     const auto id = static_cast<std::size_t>(cnt->arId);
     if (id >= from.size() || id >= to.size()) return;
-    const double taken = std::min(milPower, from[id] / 2);
+    const double taken = std::min(milPower, std::as_const(from)[id] / 2);
     from[id] -= taken;
     to[id] += taken + milPower;
 }

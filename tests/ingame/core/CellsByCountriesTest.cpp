@@ -30,7 +30,6 @@ TEST(CellsByCountries, CountriesAddedLaterKeepEveryValueAndStartAtZero) {
     CountryRowsByCell<int> rows;
     sight.resetCells(5);
     rows.resetCells(5);
-    // Past the room the rows start with, so they have to move.
     for (int k = 0; k < 20; ++k) {
         sight.addCountry();
         rows.addCountry();
@@ -106,4 +105,36 @@ TEST(CellsByCountries, ANewGameStartsWithNoCountriesAndZeros) {
         EXPECT_EQ(sight[c][0], 0);
         EXPECT_EQ(rows[c][0], 0);
     }
+}
+
+TEST(CellsByCountries, RowsHoldEntriesOnlyForCountriesWithAValue) {
+    CountryRowsByCell<double> rows;
+    rows.resetCells(4);
+    for (int k = 0; k < 1000; ++k) rows.addCountry();
+    // A thousand countries with nothing anywhere cost nothing, and reading one makes nothing.
+    EXPECT_EQ(rows.entries(), 0u);
+    const auto& table = rows;
+    EXPECT_EQ(table[2][999], 0);
+    EXPECT_EQ(table[2].size(), 1000u);
+    EXPECT_EQ(rows.entries(), 0u);
+    // Values land in country order, whatever order they come in; the rest still read zero.
+    rows[2][700] = 7;
+    rows[2][30] = 3;
+    rows[2][500] += 5;
+    rows[1][999] = 9;
+    EXPECT_EQ(rows.entries(), 4u);
+    std::vector<std::size_t> held;
+    for (const auto& e : table[2].entries()) held.push_back(e.country);
+    EXPECT_EQ(held, (std::vector<std::size_t>{30, 500, 700}));
+    EXPECT_EQ(std::vector<double>(table[2].begin(), table[2].end()), (std::vector<double>{3, 5, 7}));
+    EXPECT_EQ(table[2][500], 5);
+    EXPECT_EQ(table[2][501], 0);
+    EXPECT_EQ(table[1][999], 9);
+    // Countries added later find every value where it was; a cleared row holds nothing.
+    for (int k = 0; k < 500; ++k) rows.addCountry();
+    EXPECT_EQ(table[2][700], 7);
+    EXPECT_EQ(table[1].size(), 1500u);
+    rows[2].clear();
+    EXPECT_EQ(table[2][700], 0);
+    EXPECT_EQ(rows.entries(), 1u);
 }

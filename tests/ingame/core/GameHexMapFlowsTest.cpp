@@ -84,9 +84,16 @@ TEST(FlowReduction, LargestLosesTheSecondAndTheRestIsCleared) {
         {{}, {}, -1},
     };
     for (const Case& c : cases) {
-        std::vector<double> row = c.row;
-        EXPECT_EQ(Peer::reduce(row), c.result) << ::testing::PrintToString(c.row);
-        EXPECT_EQ(row, c.after) << ::testing::PrintToString(c.row);
+        CountryRowsByCell<double> table;
+        table.resetCells(1);
+        for (std::size_t k = 0; k < c.row.size(); ++k) {
+            table.addCountry();
+            if (c.row[k] != 0) table[0][k] = c.row[k];
+        }
+        EXPECT_EQ(Peer::reduce(table[0]), c.result) << ::testing::PrintToString(c.row);
+        std::vector<double> after;
+        for (std::size_t k = 0; k < c.row.size(); ++k) after.push_back(std::as_const(table)[0][k]);
+        EXPECT_EQ(after, c.after) << ::testing::PrintToString(c.row);
     }
 }
 

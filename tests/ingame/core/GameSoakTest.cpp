@@ -243,8 +243,12 @@ TEST(WarOnlyGame, TheMoveGivesWhatTheStepsTakenLiterallyGive) {
             const auto& lr = l.cellsMilControlByCountries[i];
             ASSERT_EQ(fr.size(), lr.size());
             // Bit for bit: the same operations in the same order.
-            ASSERT_EQ(std::memcmp(fr.data(), lr.data(), fr.size() * sizeof(double)), 0)
-                << f.linearCells[i]->toString() << " after move " << move;
+            for (std::size_t k = 0; k < fr.size(); ++k) {
+                const double a = fr[k];
+                const double b = lr[k];
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof(double)), 0)
+                    << f.linearCells[i]->toString() << " country " << k << " after move " << move;
+            }
         }
         for (std::size_t k = 0; k < f.interFlows.size(); ++k) {
             ASSERT_EQ(f.interFlows[k]->flowMode01, l.interFlows[k]->flowMode01)
