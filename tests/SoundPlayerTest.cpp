@@ -10,6 +10,7 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -42,7 +43,10 @@ protected:
         platform::Clock::setSource({});
     }
     void load(const std::vector<std::string>& sounds) {
-        folder = std::make_unique<AssetFolder>("sound");
+        // Tests run in parallel processes: a folder of this process and test alone.
+        folder =
+            std::make_unique<AssetFolder>("sound_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         folder->write("atlas.json", R"({"version": 1, "pages": [], "frames": {}})");
         // A second of sound each, so that one is still playing when the test looks.
         for (const std::string& s : sounds) folder->wav("sounds/" + s + ".wav", 44100);
@@ -71,7 +75,7 @@ protected:
 };
 
 TEST_F(SoundPlayerTest, TheParameterNamesTheMember) {
-    load({"button0", "button1", "button2"});
+    ASSERT_NO_FATAL_FAILURE(load({"button0", "button1", "button2"}));
     EXPECT_EQ(SoundPlayer::player, player.get());
     struct Case {
         int param;
@@ -101,7 +105,7 @@ TEST_F(SoundPlayerTest, TheParameterNamesTheMember) {
 }
 
 TEST_F(SoundPlayerTest, AButtonSoundReallyPlaysOnTheAudioDevice) {
-    load({"button0", "button1", "button2"});
+    ASSERT_NO_FATAL_FAILURE(load({"button0", "button1", "button2"}));
     ASSERT_EQ(Mix_Playing(-1), 0);
     player->playSound(SoundPlayer::SND_BUTTON, 0, 2);
     EXPECT_GT(Mix_Playing(-1), 0);
@@ -109,7 +113,7 @@ TEST_F(SoundPlayerTest, AButtonSoundReallyPlaysOnTheAudioDevice) {
 }
 
 TEST_F(SoundPlayerTest, ASoundTheFolderLacksIsAnEmptyMember) {
-    load({"button0", "button2"});
+    ASSERT_NO_FATAL_FAILURE(load({"button0", "button2"}));
     player->playSound(SoundPlayer::SND_BUTTON, 0, 2);
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(Mix_Playing(-1), 0);
@@ -118,7 +122,7 @@ TEST_F(SoundPlayerTest, ASoundTheFolderLacksIsAnEmptyMember) {
 }
 
 TEST_F(SoundPlayerTest, DelayedSoundsWaitInARingOfThree) {
-    load({"button0", "button1", "button2"});
+    ASSERT_NO_FATAL_FAILURE(load({"button0", "button1", "button2"}));
     player->playSound(SoundPlayer::SND_BUTTON, 300, 1);
     player->playSound(SoundPlayer::SND_BUTTON, 300, 2);
     player->playSound(SoundPlayer::SND_BUTTON, 300, 3);
@@ -146,7 +150,7 @@ TEST_F(SoundPlayerTest, DelayedSoundsWaitInARingOfThree) {
 
 TEST_F(SoundPlayerTest, MutedMeansSilentEvenForASoundAskedForBefore) {
     PlayersAccount account("");
-    load({"button0", "button1", "button2"});
+    ASSERT_NO_FATAL_FAILURE(load({"button0", "button1", "button2"}));
     player->playSound(SoundPlayer::SND_BUTTON, 200, 1);
     account.setMute(true);
     player->playSound(SoundPlayer::SND_BUTTON, 0, 1);
@@ -160,7 +164,7 @@ TEST_F(SoundPlayerTest, MutedMeansSilentEvenForASoundAskedForBefore) {
 }
 
 TEST_F(SoundPlayerTest, DestroyingThePlayerClearsItsFieldAndStopsItsTimers) {
-    load({"button0"});
+    ASSERT_NO_FATAL_FAILURE(load({"button0"}));
     player->playSound(SoundPlayer::SND_BUTTON, 100, 1);
     player.reset();
     EXPECT_EQ(SoundPlayer::player, nullptr);
