@@ -41,15 +41,16 @@ struct Session {
 };
 
 void BM_SelectPlanScout(benchmark::State& state) {
-    Session s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    Session s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+              static_cast<int>(state.range(2)));
     for (auto _ : state) {
         s.controller->setStrategyMapAction(PlanningActionIds::TAB_PLAN_SCOUT);
         benchmark::DoNotOptimize(s.view->highLightMarks.size());
     }
     state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(0)) + ", " +
                    std::to_string(s.model->countries.size()) + " countries, after " +
-                   std::to_string(state.range(2)) + " moves, " + std::to_string(s.view->highLightMarks.size()) +
-                   " cells highlighted");
+                   std::to_string(state.range(2)) + " moves, " +
+                   std::to_string(s.view->highLightMarks.size()) + " cells highlighted");
 }
 
 }  // namespace

@@ -259,6 +259,28 @@ const std::vector<Gesture> kGestures = {
          EXPECT_TRUE(t.planned(8, 3, 4));
          EXPECT_TRUE(t.planned(8, 5, 4));
      }},
+    // The second touch-down is a double tap: it applies no action, but the finger then paints.
+    {"ADoubleTapAppliesNoActionButTheFingerPaintsOn",
+     {downAt(3, 4, -49, 0), upAt(3, 4, -49, 0), wait(100), downAt(3, 4), moveAt(3, 4, 5, 0), moveAt(5, 4),
+      upAt(5, 4)},
+     A::TAB_BUILD_FIELD,
+     false,
+     platform::Point{0, 0},
+     {},
+     {},
+     [](MapControllerTest& t) {
+         EXPECT_EQ(t.conquering(), 7u) << "the double tap marked the player's own land";
+         EXPECT_TRUE(t.planned(8, 3, 4)) << "painted once the finger moved";
+         EXPECT_TRUE(t.planned(8, 5, 4));
+     }},
+    {"ADoubleTapAppliesNoActionAtItsTouchDown",
+     {downAt(3, 4, -49, 0), upAt(3, 4, -49, 0), wait(100), downAt(3, 4), upAt(3, 4)},
+     A::TAB_BUILD_FIELD,
+     false,
+     platform::Point{0, 0},
+     {},
+     {},
+     [](MapControllerTest& t) { EXPECT_FALSE(t.planned(8, 3, 4)); }},
     {"ClearBuildingRemovesThePlans",
      {downAt(3, 4), moveAt(5, 4), upAt(5, 4)},
      A::TAB_CLEAR_BUILD,
