@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST_F(InterfaceGameTest, TwoHundredClockedMovesKeepTheReadoutsInStep) {
     tap(clockX(0), clockY(-10));
     ASSERT_FALSE(clock.isPaused);
     rux->logCityInfluencesAndIdeas(rivalCity);
+    // A second line, built afresh for the same city after each move, is what the shown one must read.
+    StatusBar fresh;
+    std::set<std::string> readouts;
 
     int objectsAfterFirstMoves = 0;
     const int slots[] = {R::PARAM_SENTRY, R::PARAM_LABOR, R::PARAM_MILPOWER, R::PARAM_SOFTPOWER,
@@ -93,10 +97,14 @@ TEST_F(InterfaceGameTest, TwoHundredClockedMovesKeepTheReadoutsInStep) {
         } else {
             ASSERT_EQ(rux->yeldInformer.tf.prevText, CountryYeldInformer::yeldText(player->totalCountryYeld));
         }
-        ASSERT_TRUE(rux->statusBar.wasShowingCellInfluence);
+        fresh.logCityInfluences(rivalCity);
+        ASSERT_EQ(rux->statusBar.tf.prevText, fresh.tf.prevText) << "after move " << move;
+        readouts.insert(fresh.tf.prevText);
         if (move == 5) objectsAfterFirstMoves = countObjects(*rux);
     }
     EXPECT_EQ(countObjects(*rux), objectsAfterFirstMoves);
+    // The read-out did change with the game.
+    EXPECT_GT(readouts.size(), 1u);
     EXPECT_EQ(mapEvents, 0);
 }
 
