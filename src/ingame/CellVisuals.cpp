@@ -10,6 +10,12 @@
 
 #include <numbers>
 
+namespace {
+
+constexpr std::size_t kMaxOverlays = 12;
+
+}  // namespace
+
 CellVisuals::CellVisuals()
     : baseHex(std::make_unique<platform::MovieClip>(&AssetsSelector::AssetsClass::TXS_HEXES)) {
     if (baseHex->texture() != nullptr) {
@@ -18,6 +24,9 @@ CellVisuals::CellVisuals()
     }
     baseHex->setVisible(false);
     addChild(baseHex.get());
+    // Room for the most pieces a cell can show (relief, woods, a river out and five in), so a drawing
+    // handed from cell to cell while the map is dragged never grows its list.
+    landOverlays.reserve(kMaxOverlays);
     setTouchable(false);
     setTouchGroup(true);
 }
