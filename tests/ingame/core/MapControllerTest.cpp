@@ -537,6 +537,25 @@ TEST_F(MapControllerTest, ANewGameKeepsTheActionButNotItsHighlights) {
     EXPECT_FALSE(planned(8, 3, 4));
 }
 
+// An event that carries no touch on the map ends any gesture and lets the clock run.
+TEST_F(MapControllerTest, AnEmptyTouchListEndsTheGesture) {
+    for (bool war : {false, true}) {
+        SCOPED_TRACE(war);
+        experimental = war;
+        play({down(400, 300), move(440, 300)});
+        ASSERT_EQ(controller.currentPhase, MapController::PH_DRAGGING);
+        ASSERT_TRUE(ui.paused);
+        if (war) {
+            controller.react2WarTouches({});
+        } else {
+            controller.react2Touches({});
+        }
+        EXPECT_EQ(controller.currentPhase, MapController::PH_IDLE);
+        EXPECT_FALSE(ui.paused);
+        play({up(440, 300)});
+    }
+}
+
 // The interface selects actions through the controller it finds installed.
 TEST_F(MapControllerTest, TheControllerIsTheInterfacesActionReceiver) {
     ASSERT_EQ(MapActionReceiver::actions, &controller);
