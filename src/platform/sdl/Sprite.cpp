@@ -110,10 +110,17 @@ void Sprite::render(Renderer& renderer, const Matrix& m, double alpha) const {
 
 void Sprite::dispatchAddedToStage() {
     DisplayObject::dispatchAddedToStage();
-    // A listener may rearrange the children: walk a copy, skipping any that left.
-    const std::vector<DisplayObject*> snapshot = children_;
-    for (DisplayObject* child : snapshot)
+    // A listener may rearrange the children: walk a copy, skipping any that left. The copies of nested
+    // calls share one stack that keeps its room, so joining the stage allocates nothing once warm.
+    static std::vector<DisplayObject*> copies;
+    const std::size_t first = copies.size();
+    copies.insert(copies.end(), children_.begin(), children_.end());
+    const std::size_t last = copies.size();
+    for (std::size_t i = first; i < last; ++i) {
+        DisplayObject* child = copies[i];
         if (getChildIndex(child) >= 0) child->dispatchAddedToStage();
+    }
+    copies.resize(first);
 }
 
 }  // namespace platform

@@ -149,6 +149,35 @@ TEST(DisplayTree, AddedToStageReachesTheWholeSubtreeOnlyWhenOnStage) {
     EXPECT_EQ(img.stage(), &stage);
 }
 
+TEST(DisplayTree, AddedToStageSurvivesListenersThatRearrangeTheTree) {
+    // The first child's listener takes its next sibling away and puts a new subtree on the stage
+    // (a nested arrival): the removed sibling hears nothing, the rest of the walk goes on, and the
+    // new subtree hears it once.
+    platform::Stage stage(800, 600);
+    Sprite root, first, gone, last, extra;
+    Image inGone, inExtra, inLast;
+    gone.addChild(&inGone);
+    extra.addChild(&inExtra);
+    last.addChild(&inLast);
+    for (Sprite* s : {&first, &gone, &last}) root.addChild(s);
+    int goneHeard = 0, lastHeard = 0, extraHeard = 0;
+    first.addEventListener(DisplayObject::ADDED_TO_STAGE, [&](const platform::Event&) {
+        root.removeChild(&gone);
+        stage.addChild(&extra);
+    });
+    inGone.addEventListener(DisplayObject::ADDED_TO_STAGE, [&](const platform::Event&) { ++goneHeard; });
+    inLast.addEventListener(DisplayObject::ADDED_TO_STAGE, [&](const platform::Event&) { ++lastHeard; });
+    inExtra.addEventListener(DisplayObject::ADDED_TO_STAGE, [&](const platform::Event&) { ++extraHeard; });
+    stage.addChild(&root);
+    EXPECT_EQ(goneHeard, 0);
+    EXPECT_EQ(lastHeard, 1);
+    EXPECT_EQ(extraHeard, 1);
+    // A second arrival walks the same way.
+    stage.removeChild(&root);
+    stage.addChild(&root);
+    EXPECT_EQ(lastHeard, 2);
+}
+
 // Hit tests: the point is in the stage's coordinates.
 DisplayObject* hitAt(platform::Stage& stage, double x, double y) {
     return stage.hitTest({x, y});
