@@ -26,6 +26,7 @@ target_compile_definitions(game_view_tests PRIVATE BAKED_DATA_DIR="${CMAKE_BINAR
 add_dependencies(game_view_tests bake_assets)
 target_sources(game_view_tests PRIVATE ingame/core/VisualHexMapWrapTest.cpp)
 target_sources(game_view_tests PRIVATE screens/GeneralScreenTest.cpp)
+target_sources(game_view_tests PRIVATE SoundPlayerTest.cpp)
 target_sources(game_view_tests PRIVATE screens/MenuPagesTest.cpp)
 target_sources(game_view_tests PRIVATE screens/GameOverPagesTest.cpp)
 # Not a test: draws the pages into PNG files for looking at them (see its first lines).
