@@ -69,7 +69,7 @@ PlayHstory::~PlayHstory() {
 
 void PlayHstory::init(PlayersAccount& acc) {
     account_ = &acc;
-    historyAr_ = decode(acc.getHistoryString());
+    historyAr_ = decode(acc.getHistoryString(), &missingSymbols_);
     lastPlayerMoment_ = acc.getLastPlayedMoment();
 }
 
@@ -86,7 +86,7 @@ std::string PlayHstory::encodeRecord(int points, std::int64_t gapSeconds) {
     return out;
 }
 
-std::vector<int> PlayHstory::decode(std::string_view text) {
+std::vector<int> PlayHstory::decode(std::string_view text, std::size_t* missing) {
     std::vector<int> out;
     const std::size_t keep = MAX_RECORDS * kTripleInts;
     std::size_t i = 0;
@@ -108,6 +108,7 @@ std::vector<int> PlayHstory::decode(std::string_view text) {
         if (out.size() >= 2 * keep) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(keep));
     }
     if (out.size() > keep) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(keep));
+    if (missing) *missing = i - text.size();
     return out;
 }
 
@@ -121,7 +122,10 @@ void PlayHstory::fixPlaying(int points) {
         historyAr_.erase(historyAr_.begin(), historyAr_.begin() + kTripleInts);
     lastPlayerMoment_ = now;
     if (account_) {
-        account_->appendHistoryString(encodeRecord(p, g));
+        // A stored string that ends mid-record is completed with the zeros it reads as, so that the
+        // new record starts where a reader expects one.
+        account_->appendHistoryString(std::string(missingSymbols_, '0') + encodeRecord(p, g));
+        missingSymbols_ = 0;
         account_->setLastPlayedMoment(now);
     }
 }

@@ -37,11 +37,13 @@ public:
 
     // The record of `points` after a gap of `gapSeconds`, both clamped to what a record holds.
     static std::string encodeRecord(int points, std::int64_t gapSeconds);
-    // The triples of a history string, at most the newest MAX_RECORDS of them.
-    static std::vector<int> decode(std::string_view text);
+    // The triples of a history string, at most the newest MAX_RECORDS of them. `missing` gets the
+    // number of symbols the last record lacks (a damaged string ends mid-record; they read as 0).
+    static std::vector<int> decode(std::string_view text, std::size_t* missing = nullptr);
 
 private:
     PlayersAccount* account_ = nullptr;
     std::vector<int> historyAr_;
     std::int64_t lastPlayerMoment_ = 0;
+    std::size_t missingSymbols_ = 0;
 };

@@ -135,6 +135,37 @@ TEST_F(PlayHstoryTest, AFinishedGameIsRecordedInMemoryAndInTheSave) {
     EXPECT_EQ(again.getHistoryString().substr(again.getHistoryString().size() - 2), "1Z");
 }
 
+TEST_F(PlayHstoryTest, AStringThatEndsMidRecordIsCompletedBeforeTheNextRecord) {
+    struct Case {
+        const char* stored;
+        const char* written;
+        Triples reread;
+    };
+    const Case cases[] = {
+        {"5A.2", "5A.2007A", {4, 1, 5, 0, 0, 180, 4, 1, 7}},
+        {"5A5", "5A507A", {4, 1, 5, 0, 0, 5, 4, 1, 7}},
+        {"5A.", "5A.0007A", {4, 1, 5, 0, 0, 0, 4, 1, 7}},
+        {"5A", "5A7A", {4, 1, 5, 4, 1, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::filesystem::remove(savePath());
+        {
+            PlayersAccount acc(folder.string());
+            acc.appendHistoryString(c.stored);
+            acc.doFlush();
+        }
+        PlayersAccount acc(folder.string());
+        PlayHstory history;
+        history.init(acc);
+        wallMs += 45'000;
+        history.fixPlaying(7);
+        EXPECT_EQ(acc.getHistoryString(), c.written);
+        EXPECT_EQ(history.getAllHistory(), c.reread);
+        EXPECT_EQ(PlayHstory::decode(acc.getHistoryString()), c.reread);
+    }
+}
+
 TEST_F(PlayHstoryTest, TheFirstGapCountsFromTheStartUpOfAnEmptyHistory) {
     PlayersAccount acc(folder.string());
     PlayHstory history;

@@ -34,6 +34,7 @@ VisualHexMap::VisualHexMap(GeneratedHexMap* mp, GameHexMap* gameMap)
     : realMap(mp), gameSituationMap(gameMap) {
     map = this;
     MapViewReceiver::map = this;
+    MapLayerReceiver::layers = this;
     UnScaledMapHost::host = this;
     updateSides();
     for (platform::Sprite* layer :
@@ -57,6 +58,7 @@ VisualHexMap::~VisualHexMap() {
     cityPlanks.clear();
     if (map == this) map = nullptr;
     if (MapViewReceiver::map == this) MapViewReceiver::map = nullptr;
+    if (MapLayerReceiver::layers == this) MapLayerReceiver::layers = nullptr;
     if (UnScaledMapHost::host == this) UnScaledMapHost::host = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/FlowMarksLayer.h"
 #include "ingame/CellPoint.h"
+#include "ingame/MapLayerReceiver.h"
 #include "ingame/UnScaledMapHost.h"
 #include "ingame/core/MapViewReceiver.h"
 #include "platform/sdl/Geometry.h"
@@ -40,7 +41,10 @@ class VisualProject;
 // seen by the fog country hold a pooled drawing. Map units: a hex is 174 x 200, rows are 150 apart,
 // odd rows half a cell east of even rows. Column x may stand at any column id c with c mod columns = x;
 // the ids in use always run from mostLeftLineId to mostRightLineId, columns - 1 apart.
-class VisualHexMap : public platform::Sprite, public MapViewReceiver, public UnScaledMapHost {
+class VisualHexMap : public platform::Sprite,
+                     public MapViewReceiver,
+                     public MapLayerReceiver,
+                     public UnScaledMapHost {
 public:
     // Inclusive rectangle of column ids and row ids; `valid` is false before the first refresh.
     struct IdRect {
@@ -51,7 +55,8 @@ public:
         }
     };
 
-    // Installs itself as the one view (also as the model's map-view receiver).
+    // Installs itself as the one view (also as the model's map-view receiver and the interface's
+    // layer receiver).
     VisualHexMap(GeneratedHexMap* mp, GameHexMap* gameMap);
     ~VisualHexMap() override;
     VisualHexMap(const VisualHexMap&) = delete;
@@ -94,16 +99,16 @@ public:
     void highlightCells(const std::vector<ProjectStartContainer*>& clList);
     void clearHighlight();
     HiglightMark* findHighLightMarkAtCell(int ax, int ay) const;
-    void showStrategyArea(const std::vector<CellPlan>* clList, int projId);
+    void showStrategyArea(const std::vector<CellPlan>* clList, int projId) override;
     void showStrategyHighlightAt(CellPoint pt, bool b, int frid = 0, bool replaceOldHighlight = false);
     HiglightMark* findStrategyHighLightMarkAtCell(int ax, int ay) const;
     void clearFilteredView();
-    void clearStrategyAndFilteredLayer();
+    void clearStrategyAndFilteredLayer() override;
 
     // Tab views and filter layers.
     void updateStrategyView(int tabId) override;
     void updateWarLayer() override;
-    void showFilteredLayer(int tabId);
+    void showFilteredLayer(int tabId) override;
     void showCellMilControl(GameHexCell* cl, double milValCoef) override;
 
     // Helpers for the view's callers: the view cell of column cx (wrapped) and row cy, null outside
@@ -168,7 +173,7 @@ public:
     Army* currentlyDrawnArmy = nullptr;
 
     // Rebuilds the route lists and draws the route of every army of cnt, right after a clear.
-    void showArmyRoutes(Country* cnt);
+    void showArmyRoutes(Country* cnt) override;
     // Classic mode, war tab; pt holds a column in x and a row in y. True where they acted.
     bool try2StartArmyMovementFrom(CellPoint pt);
     void try2ContinuesArmyMovementTo(CellPoint pt);
