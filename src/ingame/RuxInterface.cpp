@@ -9,6 +9,7 @@
 #include "ingame/MapLayerReceiver.h"
 #include "ingame/Province.h"
 #include "ingame/core/GameHexMap.h"
+#include "ingame/core/VisualHexMap.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ RuxInterface::RuxInterface() {
     ruxInterface = this;
     InterfaceReceiver::ruxInterface = this;
     MapControllerReceiver::ruxInterface = this;
+    // The map view redraws a tab's plans only while that tab is open here; it is built first.
+    if (VisualHexMap::map != nullptr) VisualHexMap::map->openTabSource = [this] { return selectedTabId(); };
 
     addChild(&statusBar);
     yeldInformer.setPosition(ConstLibrary::gameWidth / 2.0, 28);
@@ -45,6 +48,7 @@ RuxInterface::~RuxInterface() {
     if (ruxInterface == this) ruxInterface = nullptr;
     if (InterfaceReceiver::ruxInterface == this) InterfaceReceiver::ruxInterface = nullptr;
     if (MapControllerReceiver::ruxInterface == this) MapControllerReceiver::ruxInterface = nullptr;
+    if (VisualHexMap::map != nullptr) VisualHexMap::map->openTabSource = nullptr;
 }
 
 bool RuxInterface::react2TouchEvent(const platform::TouchEvent& e) {

@@ -4,6 +4,7 @@
 #include "ingame/CellPlan.h"
 #include "ingame/MapLayerReceiver.h"
 #include "ingame/Rux3Consts.h"
+#include "ingame/RuxInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,26 @@ TEST_F(VisualHexMapLayerReceiverTest, TheInterfaceDrawsAndClearsPlansOnTheViewTh
     EXPECT_EQ(view.strategyMarks[0]->clip.currentFrame(),
               ConstLibrary::getHighlightFrameFromProject(R::PROJ_EXPLORATION, -1));
     MapLayerReceiver::layers->clearStrategyAndFilteredLayer();
+    EXPECT_TRUE(view.strategyMarks.empty());
+}
+
+// The model asks the view to redraw a tab's plans only while that tab is open in the interface.
+TEST_F(VisualHexMapLayerReceiverTest, TheInterfaceTellsTheViewWhichTabIsOpen) {
+    player->controller.explZoneOfInterest.cells.emplace_back(world.cell(5, 4));
+    {
+        RuxInterface rux;
+        view.updateStrategyView(PlanningActionIds::TAB_SCOUT);
+        EXPECT_TRUE(view.strategyMarks.empty());  // no tab open
+        rux.planningTabs.setSelectedTab(PlanningActionIds::TAB_SCOUT);
+        view.updateStrategyView(PlanningActionIds::TAB_BUILD);
+        EXPECT_TRUE(view.strategyMarks.empty());  // another tab's redraw
+        view.updateStrategyView(PlanningActionIds::TAB_SCOUT);
+        ASSERT_EQ(view.strategyMarks.size(), 1u);
+        EXPECT_EQ(view.strategyMarks[0]->cellX, 5);
+    }
+    // Once the interface is gone no tab reads as open.
+    view.clearStrategyAndFilteredLayer();
+    view.updateStrategyView(PlanningActionIds::TAB_SCOUT);
     EXPECT_TRUE(view.strategyMarks.empty());
 }
 
