@@ -19,6 +19,34 @@ namespace {
 constexpr std::uint32_t kClassicColor = 0xFFFFFF;
 constexpr std::uint32_t kExperimentColor = 0xFF0000;
 constexpr int kCaptionSize = 36;
+constexpr double kCaptionY = 300;
+// Kept clear between a mode caption and the middle or the edge of the page.
+constexpr double kCaptionMargin = 12;
+
+// A mode caption at its design place that shrinks, when it must, to fit its half of the page: the
+// glyph font is wider than the layout was drawn for, and the Russian captions would otherwise run into
+// each other and off the edge of a 16:9 or 4:3 screen. It fits itself again after a language switch.
+class ModeCaption : public MultilangTextField {
+public:
+    ModeCaption(double designX, int textId, std::uint32_t color)
+        : MultilangTextField(C::gameWidth, 2 * kCaptionSize, " ", 0, kCaptionSize, color),
+          maxWidth_(C::gameWidth / 2.0 - 2 * kCaptionMargin) {
+        setPosition(designX * C::gameWidth / C::W0, kCaptionY * C::gameHeight / C::H0);
+        showTextId(textId);
+        fit();
+    }
+    void updateLang() override {
+        MultilangTextField::updateLang();
+        fit();
+    }
+
+private:
+    void fit() {
+        const double w = getTextWidth();
+        setScale(w > maxWidth_ && maxWidth_ > 0 ? maxWidth_ / w : 1);
+    }
+    double maxWidth_;
+};
 
 const std::vector<int>& playHistory() {
     static const std::vector<int> none;
@@ -49,11 +77,9 @@ StartScreen::StartScreen()
     title.setPosition(C::gameWidth / 2.0, 0.25 * C::gameHeight);
     addChild(&title);
 
-    classicCaption = ViewRoutines::createTextField(200, 300, 0, kCaptionSize, C::TID_CLASSIC);
-    classicCaption->setTextColor(kClassicColor);
+    classicCaption = std::make_unique<ModeCaption>(200, C::TID_CLASSIC, kClassicColor);
     addChild(classicCaption.get());
-    experimentCaption = ViewRoutines::createTextField(600, 300, 0, kCaptionSize, C::TID_EXPERIMENT);
-    experimentCaption->setTextColor(kExperimentColor);
+    experimentCaption = std::make_unique<ModeCaption>(600, C::TID_EXPERIMENT, kExperimentColor);
     addChild(experimentCaption.get());
 
     for (PicInterfaceButton* b : {&classicButton, &experimentButton, &infoButton, &settingsButton})

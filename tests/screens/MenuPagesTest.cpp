@@ -61,6 +61,45 @@ TEST_F(MenuPagesTest, StartTitleTakesTheLanguageOfItsConstructionOnly) {
     }
 }
 
+TEST_F(MenuPagesTest, StartModeCaptionsStayInTheirHalvesOfThePage) {
+    struct Case {
+        int stageW;
+        int lang;
+        bool shrunk;  // the war-only caption; the classic one always fits here
+    };
+    for (const Case c : {Case{800, C::LANG_EN, false}, Case{800, C::LANG_RU, true},
+                         Case{1066, C::LANG_RU, false}, Case{1300, C::LANG_EN, false}}) {
+        SCOPED_TRACE(testing::Message() << c.stageW << " " << c.lang);
+        ConstLibrary::gameWidth = c.stageW;
+        C::changeLang(c.lang);
+        StartScreen page;
+        const double half = c.stageW / 2.0;
+        const platform::Rect classic = page.classicCaption->bounds(&page);
+        const platform::Rect war = page.experimentCaption->bounds(&page);
+        EXPECT_GE(classic.x, 0);
+        EXPECT_LE(classic.x + classic.width, half);
+        EXPECT_GE(war.x, half);
+        EXPECT_LE(war.x + war.width, c.stageW);
+        // Still centred on their design places, at the design size unless they had to shrink.
+        EXPECT_NEAR(classic.x + classic.width / 2, 200.0 * c.stageW / 800, 10);
+        EXPECT_NEAR(war.x + war.width / 2, 600.0 * c.stageW / 800, 10);
+        EXPECT_EQ(page.classicCaption->scaleX(), 1);
+        EXPECT_EQ(page.experimentCaption->scaleX() < 1, c.shrunk);
+        EXPECT_EQ(page.experimentCaption->fontSize, 36);
+    }
+    // A switch of language fits the captions again.
+    ConstLibrary::gameWidth = 800;
+    C::changeLang(C::LANG_EN);
+    StartScreen page;
+    EXPECT_EQ(page.experimentCaption->scaleX(), 1);
+    C::changeLang(C::LANG_RU);
+    EXPECT_LT(page.experimentCaption->scaleX(), 1);
+    const platform::Rect war = page.experimentCaption->bounds(&page);
+    EXPECT_LE(war.x + war.width, 800);
+    C::changeLang(C::LANG_EN);
+    EXPECT_EQ(page.experimentCaption->scaleX(), 1);
+}
+
 TEST_F(MenuPagesTest, StartButtonsAskForTheirPagesAndNameTheModeAfterThePage) {
     struct Case {
         const char* button;
