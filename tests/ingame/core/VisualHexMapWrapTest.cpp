@@ -48,8 +48,8 @@ TEST(MapViewWrap, SeededDragsZoomsCentringsAndFogKeepEveryCellAndMarkInPlace) {
         int stageWidth;
     };
     // 4:3, 16:9 and 21:9 stages.
-    const Case cases[] = {{20, 800},  {20, 1067}, {20, 1400},  {40, 800},
-                          {40, 1067}, {40, 1400}, {200, 1067}, {200, 1400}};
+    const Case cases[] = {{20, 800},  {20, 1067}, {20, 1400},  {40, 800},  {40, 1067},
+                          {40, 1400}, {200, 800}, {200, 1067}, {200, 1400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.size << "x" << c.size << " stage " << c.stageWidth);
         WrapWorld w(c.size, c.stageWidth, 17);
@@ -57,7 +57,7 @@ TEST(MapViewWrap, SeededDragsZoomsCentringsAndFogKeepEveryCellAndMarkInPlace) {
         std::mt19937 rng(c.size * 7 + c.stageWidth);
         std::uniform_int_distribution<int> op(0, 9), finger(-400, 400), pick(0, c.size - 1);
         std::uniform_real_distribution<double> ratio(0.6, 1.6);
-        const int steps = c.size == 200 ? 60 : 150;
+        const int steps = c.size == 200 ? 40 : 150;
         for (int step = 0; step < steps; ++step) {
             const int o = op(rng);
             std::string did;
