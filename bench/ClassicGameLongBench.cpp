@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,13 @@ double peakMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// This thread's processor time in ms: on a shared machine it shows the move's own cost.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> v, double q) {
@@ -54,36 +62,48 @@ void BM_ClassicGameLong(benchmark::State& state) {
         const double setUpMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::vector<double> ms;
+        std::vector<double> cpu;
         ms.reserve(static_cast<std::size_t>(moves));
+        cpu.reserve(static_cast<std::size_t>(moves));
         std::printf("%dx%d/%d classic, set-up %.1f ms\n", side, side, numCountries, setUpMs);
-        std::printf("  moves        median   p90      worst    countries (active)  peak MB\n");
+        std::printf(
+            "  moves      median   p90      worst   | cpu median  p90  worst | countries (active)  peak "
+            "MB\n");
         for (int k = 1; k <= moves; ++k) {
             const auto m0 = std::chrono::steady_clock::now();
+            const double c0 = threadCpuMs();
             model.makeAMove();
+            cpu.push_back(threadCpuMs() - c0);
             ms.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m0).count());
             if (k % 100 == 0 || k == moves) {
                 const auto from = static_cast<std::ptrdiff_t>((k - 1) / 100 * 100);
                 const std::vector<double> stretch(ms.begin() + from, ms.end());
+                const std::vector<double> cpuStretch(cpu.begin() + from, cpu.end());
                 const auto active = std::count_if(model.countries.begin(), model.countries.end(),
                                                   [](const auto& c) { return c->isActive; });
-                std::printf("  %4td-%4d  %7.2f  %7.2f  %7.2f  %5zu (%zu)  %9.0f\n", from + 1, k,
-                            percentile(stretch, 0.5), percentile(stretch, 0.9),
-                            *std::max_element(stretch.begin(), stretch.end()), model.countries.size(),
+                std::printf("  %4td-%4d  %7.2f  %7.2f  %7.2f | %7.2f  %7.2f  %7.2f | %5zu (%zu)  %9.0f\n",
+                            from + 1, k, percentile(stretch, 0.5), percentile(stretch, 0.9),
+                            *std::max_element(stretch.begin(), stretch.end()), percentile(cpuStretch, 0.5),
+                            percentile(cpuStretch, 0.9),
+                            *std::max_element(cpuStretch.begin(), cpuStretch.end()), model.countries.size(),
                             static_cast<std::size_t>(active), peakMegabytes());
                 std::fflush(stdout);
             }
         }
-        auto window = [&ms](int first, int last) {
-            if (static_cast<int>(ms.size()) < last) return 0.0;
-            return percentile(std::vector<double>(ms.begin() + first - 1, ms.begin() + last), 0.5);
+        auto window = [](const std::vector<double>& v, int first, int last) {
+            if (static_cast<int>(v.size()) < last) return 0.0;
+            return percentile(std::vector<double>(v.begin() + first - 1, v.begin() + last), 0.5);
         };
         state.counters["setup_ms"] = setUpMs;
         state.counters["median_ms"] = percentile(ms, 0.5);
         state.counters["p90_ms"] = percentile(ms, 0.9);
         state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
-        state.counters["median_301_350_ms"] = window(301, 350);
-        state.counters["median_1951_2000_ms"] = window(1951, 2000);
+        state.counters["worst_cpu_ms"] = *std::max_element(cpu.begin(), cpu.end());
+        state.counters["median_301_350_ms"] = window(ms, 301, 350);
+        state.counters["median_1951_2000_ms"] = window(ms, 1951, 2000);
+        state.counters["cpu_median_301_350_ms"] = window(cpu, 301, 350);
+        state.counters["cpu_median_1951_2000_ms"] = window(cpu, 1951, 2000);
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["countries"] = static_cast<double>(model.countries.size());
     }

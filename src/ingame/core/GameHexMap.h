@@ -178,6 +178,8 @@ public:
 private:
     // Projects, searches and territory helpers.
     bool seenBy(const Country* cnt, const GameHexCell* cl) const;
+    // The country's strip of the sight table by linearArId, or null without one.
+    const std::uint8_t* sightOf(const Country* cnt) const;
     void applyProjectOutcome(Project* pr, bool success);
     // The idea that a propaganda project of this sub-kind backs, and the country it names.
     static void ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt);

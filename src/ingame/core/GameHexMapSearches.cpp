@@ -68,6 +68,12 @@ std::vector<const Province*> provincesOf(const Country* cnt) {
 
 }  // namespace
 
+const std::uint8_t* GameHexMap::sightOf(const Country* cnt) const {
+    const bool hasSight =
+        cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
+    return hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+}
+
 bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
     return cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()) &&
            cellsVisibilitiesByCountries.ofCountry(cnt->arId)[cl->linearArId] == 1;
@@ -135,39 +141,47 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
         searched.push_back(provinces[provId].get());
     }
     const std::size_t first = res.size();
-    std::vector<GameHexCell*> walk;
+    const std::uint8_t* seen = sightOf(cnt);
+    std::vector<double>& dist = searchDistances;
+    std::vector<int>& walk = searchWalk;
+    walk.clear();
     for (const Province* p : searched) {
         for (GameHexCell* c : p->cellsList) {
-            c->tmpVal = 0;
+            dist[static_cast<std::size_t>(c->linearArId)] = 0;
             c->tmpVal2 = 0;
-            walk.push_back(c);
+            walk.push_back(c->linearArId);
         }
     }
     // A cheapest-path walk over seen free cells; water steps cost what the sea tech allows.
     for (std::size_t k = 0; k < walk.size(); ++k) {
-        GameHexCell* c = walk[k];
-        for (GameHexCell* n : c->neighBours) {
-            if (n->ownerProv != nullptr) continue;
-            if (n->tmpVal != -1 && n->tmpVal <= c->tmpVal) continue;  // no step makes it cheaper
-            if (!seenBy(cnt, n)) continue;
-            const double step = isWater(n) || isWater(c) ? cnt->expandPriceOverWater : 0.9999;
-            const double val = c->tmpVal + step;
+        const auto c = static_cast<std::size_t>(walk[k]);
+        const bool waterHere = isWater(linearCells[c]);
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int n = neighbourIds[c * 6 + d];
+            if (n < 0) continue;
+            const auto at = static_cast<std::size_t>(n);
+            GameHexCell* nb = linearCells[at];
+            if (nb->ownerProv != nullptr) continue;
+            if (dist[at] != -1 && dist[at] <= dist[c]) continue;  // no step makes it cheaper
+            if (seen == nullptr || seen[at] != 1) continue;
+            const double step = isWater(nb) || waterHere ? cnt->expandPriceOverWater : 0.9999;
+            const double val = dist[c] + step;
             // Dear cells are walked too: a cell listed at a dear price may be cheapened before its
             // turn comes, and then it reaches its neighbours from that place in the list.
-            if (n->tmpVal == -1) {
-                n->tmpVal = val;
+            if (dist[at] == -1) {
+                dist[at] = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && isUsableLand(n)) add(res, n);
-            } else if (val < n->tmpVal) {
-                const double old = n->tmpVal;
-                n->tmpVal = val;
+                if (val > 0 && val <= 1 && isUsableLand(nb)) addWithValue(res, nb, val);
+            } else if (val < dist[at]) {
+                const double old = dist[at];
+                dist[at] = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && old > 1 && isUsableLand(n)) add(res, n);
+                if (val > 0 && val <= 1 && old > 1 && isUsableLand(nb)) addWithValue(res, nb, val);
             }
         }
     }
     setDistancePrices(searched, res, first);
-    clearTempValues(walk);
+    for (const int id : walk) dist[static_cast<std::size_t>(id)] = -1;
 }
 
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
@@ -258,24 +272,34 @@ void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, in
 
 void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
-    std::vector<GameHexCell*> walk;
+    const std::uint8_t* seen = sightOf(cnt);
+    std::vector<double>& dist = searchDistances;
+    std::vector<int>& walk = searchWalk;
+    walk.clear();
     for (const Province* p : cnt->provsList) {
-        if (GameHexCell* cap = capitalCell(p)) walk.push_back(cap);
+        if (GameHexCell* cap = capitalCell(p)) walk.push_back(cap->linearArId);
     }
-    // Steps over seen land from the nearest own capital, less one: its neighbours get 0.
+    // Steps over seen land from the nearest own capital, less one: its neighbours get 0. The
+    // capitals start unmarked, so a capital may be reached and listed again.
     for (std::size_t k = 0; k < walk.size(); ++k) {
-        GameHexCell* c = walk[k];
-        if (isWater(c)) continue;
-        const double val = c->tmpVal + 1;
-        for (GameHexCell* n : c->neighBours) {
-            if (n->tmpVal != -1 && val >= n->tmpVal) continue;
-            if (!seenBy(cnt, n) || isWater(n)) continue;
-            n->tmpVal = val;
+        const int c = walk[k];
+        if (isWater(linearCells[static_cast<std::size_t>(c)])) continue;
+        const double val = dist[static_cast<std::size_t>(c)] + 1;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
+            if (n < 0) continue;
+            const double was = dist[static_cast<std::size_t>(n)];
+            if (was != -1 && val >= was) continue;
+            if (seen == nullptr || seen[n] != 1 || isWater(linearCells[static_cast<std::size_t>(n)]))
+                continue;
+            dist[static_cast<std::size_t>(n)] = val;
             walk.push_back(n);
         }
     }
-    for (GameHexCell* c : walk) {
-        if (!isUsableLand(c) || c->tmpVal < 3) continue;
+    for (const int id : walk) {
+        GameHexCell* c = linearCells[static_cast<std::size_t>(id)];
+        const double d = dist[static_cast<std::size_t>(id)];
+        if (!isUsableLand(c) || d < 3) continue;
         const Country* owner = c->getOwnerCountry();
         if (owner != nullptr && owner != cnt) continue;
         bool food = false;
@@ -283,15 +307,15 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         for (const GameHexCell* n : c->neighBours) {
             if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
             const Country* nOwner = n->getOwnerCountry();
-            if (!seenBy(cnt, n) || (nOwner != nullptr && nOwner != cnt)) {
+            if (seen[n->linearArId] != 1 || (nOwner != nullptr && nOwner != cnt)) {
                 ok = false;
                 break;
             }
         }
-        if (ok && food) add(res, c);
+        if (ok && food) addWithValue(res, c, d);
     }
     setDistancePrices(provincesOf(cnt), res, first);
-    clearTempValues(walk);
+    for (const int id : walk) dist[static_cast<std::size_t>(id)] = -1;
 }
 
 void GameHexMap::findCells2IncreaseExploitation2Country(const Country* cnt, Containers& res) {
