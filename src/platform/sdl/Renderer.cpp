@@ -47,6 +47,11 @@ void Renderer::addQuad(const Texture& texture, const Matrix& m, const Rect& loca
     const double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
     Point p[4];
     for (int i = 0; i < 4; ++i) p[i] = m.apply(xs[i], ys[i]);
+    // An unturned quad goes on whole pixels: SDL's software renderer draws such a quad as a rectangle
+    // and cuts its position and its size apart, which opened a pixel column between neighbouring hexes.
+    if (m.b == 0 && m.c == 0) {
+        for (Point& q : p) q = {std::round(q.x), std::round(q.y)};
+    }
     const double minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
     const double maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
     const double minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));

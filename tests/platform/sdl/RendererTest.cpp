@@ -111,6 +111,24 @@ TEST_F(RendererTest, WithoutSubmittingFramesAreBatchedAndCountedButNothingIsDraw
     EXPECT_EQ(canvas.pixel(104, 4), kWhite);
 }
 
+TEST_F(RendererTest, NeighbouringQuadsAtFractionalPlacesLeaveNoGap) {
+    // Two squares side by side, stretched to 9.7 wide, at several fractional starts: every pixel
+    // between their outer edges is drawn.
+    for (const double x0 : {10.3, 10.6, 10.9, 11.1}) {
+        Image a(&white), b(&white);
+        for (Image* i : {&a, &b}) {
+            i->setScaleX(9.7 / 16);
+            stage.addChild(i);
+        }
+        a.setPosition(x0, 2);
+        b.setPosition(x0 + 9.7, 2);
+        frame();
+        for (int x = static_cast<int>(x0) + 1; x < static_cast<int>(x0 + 19.4); ++x)
+            EXPECT_EQ(canvas.pixel(x, 8), kWhite) << "start " << x0 << ", pixel " << x;
+        stage.removeChildren();
+    }
+}
+
 TEST_F(RendererTest, TintAlphaAndVisibilityReachThePixels) {
     Image red(&white);
     red.setColor(0x12FF0000);  // the top byte is ignored
