@@ -92,6 +92,10 @@ bool GameScreen::startSession(int) {
     generatedMap->setMapSides(gs.mapWidth, gs.mapHeight);
     gameMap->updateSides();
     visualMap->updateSides();
+    // The view's reset sets the start zoom without moving the map, which multiplies the offset of the
+    // last game's view by its zoom: zoom out about the screen's centre first, as a pinch would, so the
+    // offset stays what it was and cannot grow session by session past the range of a cell's place.
+    visualMap->getScaledBy(START_SCALE, visualMap->getScale(), 0, 0);
     // Seeding can fail on a world with too little land to seat the player; another world usually has room.
     bool seated = false;
     for (int attempt = 0; attempt < WORLD_ATTEMPTS && !seated; ++attempt) {

@@ -27,6 +27,8 @@ public:
     static constexpr int HELP_FRAME = 17;
     // World generations tried before a session start gives up (a world where nobody can be seated).
     static constexpr int WORLD_ATTEMPTS = 5;
+    // The zoom at which the map view's reset shows a new world.
+    static constexpr double START_SCALE = 0.25;
     static constexpr const char* HELP_TEXT =
         "1.Touch and Hold to prepare an attack.\n2. Drag the attack arrow to set the direction.\n3.Release "
         "the finger";

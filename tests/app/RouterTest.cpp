@@ -5,6 +5,7 @@
 #include "ingame/GameSettings.h"
 #include "ingame/RuxInterface.h"
 #include "ingame/core/GameHexMap.h"
+#include "ingame/core/VisualHexMap.h"
 #include "screens/DefeatScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/InfoScreen.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,6 +243,25 @@ TEST_F(RouterTest, AWorldThatSeatsNobodyLeavesThePageAsItWas) {
     go(StarApp::PAGE_GAME);
     EXPECT_EQ(r().topScreen(), r().gameScreen());
     EXPECT_FALSE(GameHexMap::map->countries.empty());
+}
+
+// Sessions started one after the other from a zoomed-in, dragged map: the view's offset must not
+// grow from one session to the next (it once grew by the zoom each time, past the range of a cell).
+TEST_F(RouterTest, NewSessionsKeepTheMapOffsetBounded) {
+    go(StarApp::PAGE_GAME);
+    std::vector<double> offsets;
+    for (int session = 0; session < 6; ++session) {
+        VisualHexMap& v = *VisualHexMap::map;
+        v.getScaledBy(VisualHexMap::maxScale, v.getScale(), 0, 0);
+        v.getDraggedBy(-3000, 0);
+        go(StarApp::PAGE_SETTINGS, 1);
+        go(StarApp::PAGE_START);
+        go(StarApp::PAGE_GAME);
+        offsets.push_back(std::abs(VisualHexMap::map->x()) / VisualHexMap::map->getScale());
+    }
+    // Each session adds at most its own drag (3000 at zoom 1) to the world offset.
+    for (std::size_t i = 1; i < offsets.size(); ++i) EXPECT_LT(offsets[i], offsets[i - 1] + 20000) << i;
+    EXPECT_LT(offsets.back(), 200000);
 }
 
 // Opened from the game and left by its exit button, the settings page opened later from the start page
