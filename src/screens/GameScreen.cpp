@@ -95,6 +95,12 @@ bool GameScreen::startSession(int) {
     // Seeding can fail on a world with too little land to seat the player; another world usually has room.
     bool seated = false;
     for (int attempt = 0; attempt < WORLD_ATTEMPTS && !seated; ++attempt) {
+        if (attempt > 0) {
+            // A second set-up frees the last game's records, which the view still shows and fogs
+            // for: it lets go of them before the model makes new ones.
+            visualMap->reset();
+            visualMap->showVisibility2Country(nullptr);
+        }
         generatedMap->regenerateMap(gs.landmassType, gs.waterPercent);
         seated = gameMap->initGame(numAIs);
     }

@@ -221,7 +221,13 @@ TEST_F(RouterTest, RouteTable) {
 
 // A world with no cells seats nobody: a few worlds are tried, then the router stays where it was and
 // says why, with no "/Screen/" event and no session.
+// The classic game before it leaves the map view with a fog country, which the repeated set-ups free.
 TEST_F(RouterTest, AWorldThatSeatsNobodyLeavesThePageAsItWas) {
+    d->main->isExperimentalMode = false;
+    go(StarApp::PAGE_GAME);
+    ASSERT_EQ(r().topScreen(), r().gameScreen());
+    go(StarApp::PAGE_SETTINGS, 1);
+    go(StarApp::PAGE_START);
     go(StarApp::PAGE_PRESTART);
     const std::size_t before = d->screens().size();
     r().getGameSettings() = GameSettings{0.5, 0, 3, 0, 0};
