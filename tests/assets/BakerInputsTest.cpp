@@ -1,5 +1,7 @@
 // The baker refuses broken art sources with a message instead of baking a folder with holes in it.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -21,9 +23,14 @@ struct BakeResult {
     std::string output;
 };
 
+// Each test process bakes in folders of its own, so parallel runs never share one.
+fs::path bakeRoot(const std::string& name) {
+    return fs::temp_directory_path() / ("baker_inputs_" + name + "_" + std::to_string(::getpid()));
+}
+
 // A fresh assets folder with one manifest and one SVG template, baked into its own data folder.
 BakeResult bake(const std::string& name, const std::string& manifest, const std::string& svg = kSvg) {
-    const fs::path root = fs::temp_directory_path() / ("baker_inputs_" + name);
+    const fs::path root = bakeRoot(name);
     fs::remove_all(root);
     fs::create_directories(root / "assets" / "lists");
     fs::create_directories(root / "assets" / "art");
@@ -51,7 +58,7 @@ TEST(BakerInputs, AGoodListBakesWithBlankFramesKeepingTheIndices) {
     const BakeResult r =
         bake("good", list(R"({ "1": { "what": "red square", "vars": { "C": "#FF0000" } } })"));
     ASSERT_EQ(r.status, 0) << r.output;
-    std::ifstream in(fs::temp_directory_path() / "baker_inputs_good" / "data" / "atlas.json");
+    std::ifstream in(bakeRoot("good") / "data" / "atlas.json");
     std::stringstream ss;
     ss << in.rdbuf();
     const auto j = nlohmann::json::parse(ss.str(), nullptr, false);
@@ -88,9 +95,7 @@ TEST(BakerInputs, BrokenSourcesFailWithAMessage) {
             c.name == std::string("badsvg") ? bake(c.name, c.manifest, "<svg") : bake(c.name, c.manifest);
         EXPECT_NE(r.status, 0) << c.name;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << ": " << r.output;
-        EXPECT_FALSE(fs::exists(fs::temp_directory_path() / ("baker_inputs_" + std::string(c.name)) / "data" /
-                                "atlas.json"))
-            << c.name;
+        EXPECT_FALSE(fs::exists(bakeRoot(c.name) / "data" / "atlas.json")) << c.name;
     }
 }
 
