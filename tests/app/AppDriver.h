@@ -165,7 +165,10 @@ public:
             const auto j = nlohmann::json::parse(line, nullptr, false);
             if (j.is_discarded()) continue;
             std::string e = j.value("action", "");
-            if (j.contains("label") && j["label"].is_string()) e += " " + j["label"].get<std::string>();
+            if (j.contains("label") && j["label"].is_string()) {
+                e += ' ';
+                e += j["label"].get<std::string>();
+            }
             out.push_back(e);
         }
         return out;
