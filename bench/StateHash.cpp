@@ -1,6 +1,7 @@
 // Plays seeded games and prints a hash of the whole game state at a few moves, so a change meant to
 // be faster can be checked to play exactly the same game.
 // Usage: state_hash [moves [game ...]]   (default 300, every game); a game is one of the names below.
+#include "Fnv1aHasher.h"
 #include "MyPool.h"
 #include "ingame/CellPoint.h"
 #include "ingame/Rux3Consts.h"
@@ -18,31 +19,7 @@
 
 namespace {
 
-// FNV-1a over the bytes of each value; doubles hash by their bits so any last-digit drift shows.
-struct Hasher {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t k = 0; k < n; ++k) {
-            h ^= b[k];
-            h *= 1099511628211ull;
-        }
-    }
-    void i(long long v) { bytes(&v, sizeof v); }
-    void d(double v) { bytes(&v, sizeof v); }
-    void s(const std::string& v) {
-        i(static_cast<long long>(v.size()));
-        bytes(v.data(), v.size());
-    }
-    template <std::size_t N>
-    void arr(const std::array<double, N>& a) {
-        for (double x : a) d(x);
-    }
-    template <std::size_t N>
-    void arr(const std::array<int, N>& a) {
-        for (int x : a) i(x);
-    }
-};
+using Hasher = Fnv1aHasher;
 
 int idOf(const Province* p) {
     return p != nullptr ? p->arId : -1;

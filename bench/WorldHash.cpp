@@ -1,6 +1,7 @@
 // Prints a hash of every generated world of a table of layouts, sizes and seeds, so a change to the
 // generator meant to be faster can be checked to make the very same worlds.
 // Usage: world_hash
+#include "Fnv1aHasher.h"
 #include "ingame/CityNamesGenerator.h"
 #include "ingame/core/GeneratedHexMap.h"
 #include "platform/core/Random.h"
@@ -12,24 +13,11 @@
 
 namespace {
 
-// FNV-1a over the bytes of each value; doubles hash by their bits so any last-digit drift shows.
-struct Hasher {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t k = 0; k < n; ++k) {
-            h ^= b[k];
-            h *= 1099511628211ull;
-        }
-    }
-    void i(long long v) { bytes(&v, sizeof v); }
-    void d(double v) { bytes(&v, sizeof v); }
-    void s(const std::string& v) {
-        i(static_cast<long long>(v.size()));
-        bytes(v.data(), v.size());
-    }
-    void cell(const GeneratedCellProperties* c) { i(c != nullptr ? c->coordX * 100000LL + c->coordY : -1); }
-};
+using Hasher = Fnv1aHasher;
+
+void hashCell(Hasher& h, const GeneratedCellProperties* c) {
+    h.i(c != nullptr ? c->coordX * 100000LL + c->coordY : -1);
+}
 
 std::uint64_t hashWorld(const GeneratedHexMap& g) {
     Hasher h;
@@ -40,7 +28,7 @@ std::uint64_t hashWorld(const GeneratedHexMap& g) {
         for (const auto& c : col) {
             h.i(c->coordX);
             h.i(c->coordY);
-            for (const GeneratedCellProperties* n : c->neighBours) h.cell(n);
+            for (const GeneratedCellProperties* n : c->neighBours) hashCell(h, n);
             h.i(c->rux3LandType);
             h.i(c->rux3OverlayFlags);
             h.i(c->isLand);
@@ -72,12 +60,12 @@ std::uint64_t hashWorld(const GeneratedHexMap& g) {
     for (const auto* list : {&g.cellsByLandMass, &g.possibleCentersByLandMass}) {
         for (const auto& l : *list) {
             h.i(static_cast<long long>(l.size()));
-            for (const GeneratedCellProperties* c : l) h.cell(c);
+            for (const GeneratedCellProperties* c : l) hashCell(h, c);
         }
     }
     for (const auto* list : {&g.centersOfLandMass, &g.landCells}) {
         h.i(static_cast<long long>(list->size()));
-        for (const GeneratedCellProperties* c : *list) h.cell(c);
+        for (const GeneratedCellProperties* c : *list) hashCell(h, c);
     }
     return h.h;
 }
