@@ -185,14 +185,18 @@ TEST(Seating, AWorldWithoutASeatLeavesAnEmptyGameAndSaysSo) {
     EXPECT_TRUE(w.allScratchAtRest());
 }
 
-// Any count of rivals is served, the largest too: no more seats are tried than the grid has cells.
-TEST(Seating, HugeAndNegativeRivalCountsNeitherOverflowNorSeatTheImpossible) {
-    ProjectsWorld w(20, 20);
+void makeOneLandMassOfTheWholeGrid(ProjectsWorld& w) {
     std::vector<GeneratedCellProperties*> mass;
     for (auto& column : w.gen.cellsProps) {
         for (auto& r : column) mass.push_back(r.get());
     }
     w.gen.cellsByLandMass = {mass};
+}
+
+// Any count of rivals is served, the largest too: no more seats are tried than the grid has cells.
+TEST(Seating, HugeAndNegativeRivalCountsNeitherOverflowNorSeatTheImpossible) {
+    ProjectsWorld w(20, 20);
+    makeOneLandMassOfTheWholeGrid(w);
     platform::Random::seed(9);
     ASSERT_TRUE(w.model->initGame(INT_MAX));
     EXPECT_GT(w.model->countries.size(), 1u);
@@ -204,11 +208,7 @@ TEST(Seating, HugeAndNegativeRivalCountsNeitherOverflowNorSeatTheImpossible) {
 
 TEST(Seating, ASmallWorldSeatsFewerCountriesThanAsked) {
     ProjectsWorld w(20, 20);
-    std::vector<GeneratedCellProperties*> mass;
-    for (auto& column : w.gen.cellsProps) {
-        for (auto& r : column) mass.push_back(r.get());
-    }
-    w.gen.cellsByLandMass = {mass};
+    makeOneLandMassOfTheWholeGrid(w);
     platform::Random::seed(9);
     ASSERT_TRUE(w.model->initGame(99));
     const auto& countries = w.model->countries;
