@@ -44,7 +44,11 @@ double percentile(std::vector<double> v, double q) {
 void BM_ClassicGameLong(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const int numCountries = static_cast<int>(state.range(1));
-    const int moves = std::getenv("BENCH_SMOKE") != nullptr ? 200 : static_cast<int>(state.range(2));
+    // BENCH_MOVES plays fewer (or more) moves, for a quicker look at one stretch.
+    const char* movesEnv = std::getenv("BENCH_MOVES");
+    const int moves = std::getenv("BENCH_SMOKE") != nullptr ? 200
+                      : movesEnv != nullptr                 ? std::max(1, std::atoi(movesEnv))
+                                                            : static_cast<int>(state.range(2));
     for (auto _ : state) {
         MyPool pool;
         GeneratedHexMap gen{0, 0};
@@ -106,6 +110,9 @@ void BM_ClassicGameLong(benchmark::State& state) {
         state.counters["cpu_median_1951_2000_ms"] = window(cpu, 1951, 2000);
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["countries"] = static_cast<double>(model.countries.size());
+        // How often the large searches could hand out their kept answer.
+        state.counters["searches_reused"] = static_cast<double>(model.keptSearchCounts().reused);
+        state.counters["searches_made"] = static_cast<double>(model.keptSearchCounts().searched);
     }
 }
 

@@ -125,6 +125,27 @@ void GameHexMap::updateSides() {
         }
     }
     searchDistances.assign(n, -1);
+    // Blocks of 8 by 8 cells for the kept searches.
+    constexpr int blockSide = 8;
+    const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
+    const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
+    cellBlocks.assign(n, 0);
+    for (const GameHexCell* c : linearCells) {
+        const int i = c->linearArId / dim_j;
+        const int j = c->linearArId % dim_j;
+        cellBlocks[static_cast<std::size_t>(c->linearArId)] = i / blockSide * blocksPerColumn + j / blockSide;
+    }
+    cellOnBlockEdge.assign(n, 0);
+    for (const GameHexCell* c : linearCells) {
+        const auto at = static_cast<std::size_t>(c->linearArId);
+        for (const GameHexCell* nb : c->neighBours) {
+            if (cellBlocks[static_cast<std::size_t>(nb->linearArId)] != cellBlocks[at])
+                cellOnBlockEdge[at] = 1;
+        }
+    }
+    takenStamps.assign(static_cast<std::size_t>(blocks), 0);
+    sightStamps.clear();
+    forgetSearches();
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {
@@ -155,6 +176,7 @@ void GameHexMap::clearPrevGameData() {
     cellsVisibilitiesByCountries.clearCountries();
     cellsMilControlByCountries.clearCountries();
     cellsPropagandaByCountries.clearCountries();
+    forgetSearches();
 }
 
 bool GameHexMap::initGame(int numAIs) {
@@ -412,7 +434,11 @@ void GameHexMap::addAdjacentCells2ProvAroundCell(GameHexCell* cl0, Province* prv
 
 void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
     if (cl == nullptr || prov == nullptr) return;
-    if (cl->ownerProv != nullptr) cl->ownerProv->removeCell(cl);
+    if (cl->ownerProv != nullptr) {
+        cl->ownerProv->removeCell(cl);
+    } else {
+        noteCellTaken(cl);
+    }
     cl->ownerProv = prov;
     prov->cellsList.push_back(cl);
     cl->updateYelds();
@@ -436,8 +462,11 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
 }
 
 void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
-    if (con->arId >= 0 && con->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()))
-        cellsVisibilitiesByCountries.ofCountry(con->arId)[cl->linearArId] = 1;
+    if (con->arId < 0 || con->arId >= static_cast<int>(cellsVisibilitiesByCountries.countries())) return;
+    std::uint8_t& seen = cellsVisibilitiesByCountries.ofCountry(con->arId)[cl->linearArId];
+    if (seen == 1) return;
+    seen = 1;
+    noteSightGrew(con, cl);
 }
 
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {
