@@ -687,20 +687,45 @@ std::string GeneratedHexMap::drawName() {
 }
 
 void GeneratedHexMap::createRivers() {
+    // The weighted draw walks every eligible cell of a mass per attempt: from a compact list of
+    // weights, not through the records. Eligibility only changes where a river is laid.
+    struct Candidate {
+        int ring;
+        GeneratedCellProperties* cell;
+    };
+    std::vector<Candidate> candidates;
     for (const auto& mass : cellsByLandMass) {
         const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
+        if (attempts <= 0) continue;
+        candidates.clear();
+        for (GeneratedCellProperties* c : mass) {
+            if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
+            candidates.push_back({c->ringId, c});
+        }
         for (int a = 0; a < attempts; ++a) {
             // Weighted by distance from the coast; the first eligible cell is always taken, since
-            // the source can draw 1.0 and above.
-            GeneratedCellProperties* source = nullptr;
+            // the source can draw 1.0 and above. The draws are random()'s, in a register.
+            std::uint32_t s = static_cast<std::uint32_t>(seed);
+            std::size_t source = candidates.size();
             double weights = 0;
-            for (GeneratedCellProperties* c : mass) {
-                if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
-                weights += c->ringId;
-                const bool hit = random() < c->ringId / weights;
-                if (hit || source == nullptr) source = c;
+            for (std::size_t k = 0; k < candidates.size(); ++k) {
+                const int ring = candidates[k].ring;
+                weights += ring;
+                s ^= s << 21;
+                s ^= s >> 3;
+                s ^= s << 4;
+                const double draw =
+                    static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
+                    4.656612875245797e-10;
+                if (draw < ring / weights || k == 0) source = k;
             }
-            if (source != nullptr) createRiverFromCellAtNew(source->coordX, source->coordY);
+            seed = static_cast<std::int32_t>(s);
+            if (source == candidates.size()) continue;
+            GeneratedCellProperties* start = candidates[source].cell;
+            if (!createRiverFromCellAtNew(start->coordX, start->coordY)) continue;
+            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                            [](const Candidate& c) { return c.cell->isRiver; }),
+                             candidates.end());
         }
     }
 }
