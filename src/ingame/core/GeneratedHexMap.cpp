@@ -525,15 +525,21 @@ void GeneratedHexMap::classifyLandAndSea() {
     for (int i = 0; i < n; ++i) {
         const auto [first, last] = neighboursOf(i);
         const std::size_t count = static_cast<std::size_t>(last - first);
+        const double own = height[i];
         double entries[6] = {0, 0, 0, 0, 0, 0};
         for (std::size_t k = 0; k < count; ++k) {
             const int nb = first[k];
-            if (height[i] > height[nb]) entries[k] = land[nb] ? height[i] - height[nb] : height[i];
+            const double drop = land[nb] ? own - height[nb] : own;
+            entries[k] = own > height[nb] ? drop : 0;
         }
+        // (k + count / 2) % count, without a division per neighbour.
+        static constexpr std::uint8_t opposite[7][6] = {
+            {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0},
+            {2, 3, 0, 1, 0, 0}, {2, 3, 4, 0, 1, 0}, {3, 4, 5, 0, 1, 2}};
         double sum = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            const double opposite = entries[(k + count / 2) % count];
-            sum += opposite > 0 ? 2 * entries[k] : entries[k];
+            const double facing = entries[opposite[count][k]];
+            sum += facing > 0 ? 2 * entries[k] : entries[k];
         }
         ridge[i] = sum * sum;
     }
