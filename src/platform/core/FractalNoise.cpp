@@ -146,6 +146,33 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
             columns[k * width + x] = axis(u, o.periodX);
         }
     }
+    // Each octave's lattice columns in the order the pixels meet them, and each pixel's two of them.
+    struct ColumnSlots {
+        std::uint32_t lo, hi;
+    };
+    std::vector<ColumnSlots> columnSlots(columns.size());
+    std::vector<std::int64_t> slotLattice;
+    std::vector<std::size_t> slotStart{0};
+    std::size_t widest = 0;
+    for (std::size_t k = 0; k < octaves_.size(); ++k) {
+        const std::size_t first = slotLattice.size();
+        const auto slotOf = [&](std::int64_t i) {
+            const std::size_t n = slotLattice.size() - first;
+            if (n >= 1 && slotLattice.back() == i) return static_cast<std::uint32_t>(n - 1);
+            if (n >= 2 && slotLattice[slotLattice.size() - 2] == i) return static_cast<std::uint32_t>(n - 2);
+            slotLattice.push_back(i);
+            return static_cast<std::uint32_t>(n);
+        };
+        for (int x = 0; x < width; ++x) {
+            const Axis& col = columns[k * width + x];
+            ColumnSlots& cs = columnSlots[k * width + x];
+            cs.lo = slotOf(col.lo);
+            cs.hi = slotOf(col.hi);
+        }
+        slotStart.push_back(slotLattice.size());
+        widest = std::max(widest, slotLattice.size() - first);
+    }
+    std::vector<std::uint8_t> slotLo(widest), slotHi(widest);
     std::vector<double> sums(static_cast<std::size_t>(width));
     struct Corners {
         std::uint8_t g00, g01, g10, g11;
@@ -163,26 +190,21 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
             const auto gradient = [](std::int64_t i, std::uint32_t rowMix) {
                 return mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ rowMix) & 7;
             };
-            // Gradient directions of the four corners of each pixel's lattice cell; a lattice column's
-            // pair is hashed once, when the walk along the row reaches it.
-            bool cached = false;
-            std::int64_t cachedI = 0;
-            std::uint8_t cachedLo = 0, cachedHi = 0;
-            const auto corners = [&](std::int64_t i, std::uint8_t& lo, std::uint8_t& hi) {
-                if (!cached || i != cachedI) {
-                    cached = true;
-                    cachedI = i;
-                    cachedLo = static_cast<std::uint8_t>(gradient(i, rowLo));
-                    cachedHi = static_cast<std::uint8_t>(gradient(i, rowHi));
-                }
-                lo = cachedLo;
-                hi = cachedHi;
-            };
+            // Gradient directions of the corners: hashed once per lattice column of the row.
+            const std::size_t firstSlot = slotStart[k];
+            const std::size_t slotCount = slotStart[k + 1] - firstSlot;
+            for (std::size_t j = 0; j < slotCount; ++j) {
+                const std::int64_t i = slotLattice[firstSlot + j];
+                slotLo[j] = static_cast<std::uint8_t>(gradient(i, rowLo));
+                slotHi[j] = static_cast<std::uint8_t>(gradient(i, rowHi));
+            }
             for (int x = 0; x < width; ++x) {
-                const Axis& col = columns[k * width + x];
+                const ColumnSlots& cs = columnSlots[k * width + x];
                 Corners& c = rowCorners[static_cast<std::size_t>(x)];
-                corners(col.lo, c.g00, c.g01);
-                corners(col.hi, c.g10, c.g11);
+                c.g00 = slotLo[cs.lo];
+                c.g01 = slotHi[cs.lo];
+                c.g10 = slotLo[cs.hi];
+                c.g11 = slotHi[cs.hi];
             }
             const double fv = row.f;
             const double fv1 = fv - 1;
