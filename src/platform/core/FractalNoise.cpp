@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -116,9 +118,117 @@ double FractalNoise::sample(double x, double y) const {
 void FractalNoise::fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch) {
     const FractalNoise noise(bitmap.width(), bitmap.height(), baseX, baseY, octaves, seed, stitch);
     if (!noise.valid()) return;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(noise.sample(x, y))));
+    noise.fillPixels(bitmap);
+}
+
+// The same sums as sample() at every pixel, in the same order, so the field is bit for bit the one
+// sample() gives. What depends on one axis only (lattice cell, fraction, fade) is worked out once per
+// column and once per row, and a gradient once per lattice corner met along a row, not per pixel.
+void FractalNoise::fillPixels(Bitmap& bitmap) const {
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    struct Axis {
+        std::int64_t lo;  // lattice index below, and above
+        std::int64_t hi;
+        double f;  // fraction within the lattice cell
+        double fade;
+    };
+    const auto axis = [](double t, double period) {
+        const double cell = std::floor(t);
+        const double f = t - cell;
+        return Axis{wrapIndex(cell, period), wrapIndex(cell + 1, period), f, fade(f)};
+    };
+    std::vector<Axis> columns(static_cast<std::size_t>(width) * octaves_.size());
+    for (std::size_t k = 0; k < octaves_.size(); ++k) {
+        const Octave& o = octaves_[k];
+        for (int x = 0; x < width; ++x) {
+            const double u = (static_cast<double>(x) + 0.5) * o.frequencyX + o.offsetX;
+            columns[k * width + x] = axis(u, o.periodX);
+        }
+    }
+    // Each octave's lattice columns in the order the pixels meet them, and each pixel's two of them.
+    struct ColumnSlots {
+        std::uint32_t lo, hi;
+    };
+    std::vector<ColumnSlots> columnSlots(columns.size());
+    std::vector<std::int64_t> slotLattice;
+    std::vector<std::size_t> slotStart{0};
+    std::size_t widest = 0;
+    for (std::size_t k = 0; k < octaves_.size(); ++k) {
+        const std::size_t first = slotLattice.size();
+        const auto slotOf = [&](std::int64_t i) {
+            const std::size_t n = slotLattice.size() - first;
+            if (n >= 1 && slotLattice.back() == i) return static_cast<std::uint32_t>(n - 1);
+            if (n >= 2 && slotLattice[slotLattice.size() - 2] == i) return static_cast<std::uint32_t>(n - 2);
+            slotLattice.push_back(i);
+            return static_cast<std::uint32_t>(n);
+        };
+        for (int x = 0; x < width; ++x) {
+            const Axis& col = columns[k * width + x];
+            ColumnSlots& cs = columnSlots[k * width + x];
+            cs.lo = slotOf(col.lo);
+            cs.hi = slotOf(col.hi);
+        }
+        slotStart.push_back(slotLattice.size());
+        widest = std::max(widest, slotLattice.size() - first);
+    }
+    std::vector<std::uint8_t> slotLo(widest), slotHi(widest);
+    std::vector<double> sums(static_cast<std::size_t>(width));
+    struct Corners {
+        std::uint8_t g00, g01, g10, g11;
+    };
+    std::vector<Corners> rowCorners(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0);
+        for (std::size_t k = 0; k < octaves_.size(); ++k) {
+            const Octave& o = octaves_[k];
+            const Axis row = axis((static_cast<double>(y) + 0.5) * o.frequencyY + o.offsetY, o.periodY);
+            const std::uint32_t rowLo =
+                mix(static_cast<std::uint64_t>(row.lo) ^ (static_cast<std::uint64_t>(o.salt) << 32));
+            const std::uint32_t rowHi =
+                mix(static_cast<std::uint64_t>(row.hi) ^ (static_cast<std::uint64_t>(o.salt) << 32));
+            const auto gradient = [](std::int64_t i, std::uint32_t rowMix) {
+                return mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ rowMix) & 7;
+            };
+            // Gradient directions of the corners: hashed once per lattice column of the row.
+            const std::size_t firstSlot = slotStart[k];
+            const std::size_t slotCount = slotStart[k + 1] - firstSlot;
+            for (std::size_t j = 0; j < slotCount; ++j) {
+                const std::int64_t i = slotLattice[firstSlot + j];
+                slotLo[j] = static_cast<std::uint8_t>(gradient(i, rowLo));
+                slotHi[j] = static_cast<std::uint8_t>(gradient(i, rowHi));
+            }
+            for (int x = 0; x < width; ++x) {
+                const ColumnSlots& cs = columnSlots[k * width + x];
+                Corners& c = rowCorners[static_cast<std::size_t>(x)];
+                c.g00 = slotLo[cs.lo];
+                c.g01 = slotHi[cs.lo];
+                c.g10 = slotLo[cs.hi];
+                c.g11 = slotHi[cs.hi];
+            }
+            const double fv = row.f;
+            const double fv1 = fv - 1;
+            const double sv = row.fade;
+            const double amplitude = o.amplitude;
+            const Axis* cols = &columns[k * width];
+            const Corners* cs = rowCorners.data();
+            double* out = sums.data();
+            for (int x = 0; x < width; ++x) {
+                const double fu = cols[x].f;
+                const double fu1 = fu - 1;
+                const Corners& c = cs[x];
+                const double n00 = kGradX[c.g00] * fu + kGradY[c.g00] * fv;
+                const double n10 = kGradX[c.g10] * fu1 + kGradY[c.g10] * fv;
+                const double n01 = kGradX[c.g01] * fu + kGradY[c.g01] * fv1;
+                const double n11 = kGradX[c.g11] * fu1 + kGradY[c.g11] * fv1;
+                const double su = cols[x].fade;
+                out[x] += amplitude * lerp(lerp(n00, n10, su), lerp(n01, n11, su), sv);
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            const double grey = std::clamp(
+                127.5 + 127.5 * sums[static_cast<std::size_t>(x)] / (kNoiseMax * amplitudeSum_), 0.0, 255.0);
+            const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(grey)));
             bitmap.setPixel(x, y, g << 16 | g << 8 | g);
         }
     }
