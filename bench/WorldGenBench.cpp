@@ -19,8 +19,12 @@ static void BM_RegenerateMap(benchmark::State& state) {
         type = (type + 1) % 4;
     }
     state.SetLabel(std::to_string(size) + "x" + std::to_string(size));
+    // Time per cell: flat across sizes unless some pass grows faster than the grid.
+    state.counters["per_cell"] =
+        benchmark::Counter(static_cast<double>(size) * size,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RegenerateMap)->Arg(40)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateMap)->Arg(40)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // The first session of a size also builds the grid.
 static void BM_SetMapSides(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -116,9 +118,81 @@ double FractalNoise::sample(double x, double y) const {
 void FractalNoise::fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch) {
     const FractalNoise noise(bitmap.width(), bitmap.height(), baseX, baseY, octaves, seed, stitch);
     if (!noise.valid()) return;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(noise.sample(x, y))));
+    noise.fillPixels(bitmap);
+}
+
+// The same sums as sample() at every pixel, in the same order, so the field is bit for bit the one
+// sample() gives. What depends on one axis only (lattice cell, fraction, fade) is worked out once per
+// column and once per row, and a gradient once per lattice corner met along a row, not per pixel.
+void FractalNoise::fillPixels(Bitmap& bitmap) const {
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    struct Axis {
+        std::int64_t lo;  // lattice index below, and above
+        std::int64_t hi;
+        double f;  // fraction within the lattice cell
+        double fade;
+    };
+    const auto axis = [](double t, double period) {
+        const double cell = std::floor(t);
+        const double f = t - cell;
+        return Axis{wrapIndex(cell, period), wrapIndex(cell + 1, period), f, fade(f)};
+    };
+    std::vector<Axis> columns(static_cast<std::size_t>(width) * octaves_.size());
+    for (std::size_t k = 0; k < octaves_.size(); ++k) {
+        const Octave& o = octaves_[k];
+        for (int x = 0; x < width; ++x) {
+            const double u = (static_cast<double>(x) + 0.5) * o.frequencyX + o.offsetX;
+            columns[k * width + x] = axis(u, o.periodX);
+        }
+    }
+    std::vector<double> sums(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0);
+        for (std::size_t k = 0; k < octaves_.size(); ++k) {
+            const Octave& o = octaves_[k];
+            const Axis row = axis((static_cast<double>(y) + 0.5) * o.frequencyY + o.offsetY, o.periodY);
+            const std::uint32_t rowLo =
+                mix(static_cast<std::uint64_t>(row.lo) ^ (static_cast<std::uint64_t>(o.salt) << 32));
+            const std::uint32_t rowHi =
+                mix(static_cast<std::uint64_t>(row.hi) ^ (static_cast<std::uint64_t>(o.salt) << 32));
+            const auto gradient = [](std::int64_t i, std::uint32_t rowMix) {
+                return mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ rowMix) & 7;
+            };
+            // Gradients of the last lattice column met, for both rows of corners.
+            bool cached = false;
+            std::int64_t cachedI = 0;
+            std::uint32_t cachedLo = 0, cachedHi = 0;
+            const auto corners = [&](std::int64_t i, std::uint32_t& lo, std::uint32_t& hi) {
+                if (!cached || i != cachedI) {
+                    cached = true;
+                    cachedI = i;
+                    cachedLo = gradient(i, rowLo);
+                    cachedHi = gradient(i, rowHi);
+                }
+                lo = cachedLo;
+                hi = cachedHi;
+            };
+            const double fv = row.f;
+            for (int x = 0; x < width; ++x) {
+                const Axis& col = columns[k * width + x];
+                const double fu = col.f;
+                std::uint32_t g00, g01, g10, g11;
+                corners(col.lo, g00, g01);
+                corners(col.hi, g10, g11);
+                const double n00 = kGradX[g00] * fu + kGradY[g00] * fv;
+                const double n10 = kGradX[g10] * (fu - 1) + kGradY[g10] * fv;
+                const double n01 = kGradX[g01] * fu + kGradY[g01] * (fv - 1);
+                const double n11 = kGradX[g11] * (fu - 1) + kGradY[g11] * (fv - 1);
+                const double su = col.fade;
+                sums[static_cast<std::size_t>(x)] +=
+                    o.amplitude * lerp(lerp(n00, n10, su), lerp(n01, n11, su), row.fade);
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            const double grey = std::clamp(
+                127.5 + 127.5 * sums[static_cast<std::size_t>(x)] / (kNoiseMax * amplitudeSum_), 0.0, 255.0);
+            const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(grey)));
             bitmap.setPixel(x, y, g << 16 | g << 8 | g);
         }
     }

@@ -37,6 +37,7 @@ private:
     };
 
     double gradientNoise(const Octave& octave, double u, double v) const;
+    void fillPixels(Bitmap& bitmap) const;
 
     std::vector<Octave> octaves_;
     double amplitudeSum_ = 0;

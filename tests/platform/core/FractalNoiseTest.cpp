@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -146,6 +147,30 @@ TEST(FractalNoise, BadArgumentsLeaveTheBitmapUntouched) {
     Bitmap empty(0, 0);
     FractalNoise::fill(empty, 4, 4, 3, 1, true);  // nothing to fill, nothing to crash
     EXPECT_FALSE(FractalNoise(0, 5, 4, 4, 3, 1, true).valid());
+}
+
+// The fill works out per row and column what sample() works out per pixel; the greys must agree exactly.
+TEST(FractalNoise, FillGivesTheGreyOfSampleAtEveryPixel) {
+    struct Case {
+        int w, h;
+        double baseX, baseY;
+        int octaves, seed;
+        bool stitch;
+    };
+    for (const Case c : {Case{200, 200, 10, 10, 3, 17, true}, Case{200, 200, 40, 40, 3, 250, true},
+                         Case{333, 211, 16.65, 10.55, 3, 0, true}, Case{50, 36, 7.3, 5.9, 5, 201, false},
+                         Case{20, 20, 0.25, 0.5, 3, 9, true}, Case{17, 9, 0.1, 3, 30, -4, false},
+                         Case{1, 1, 2, 2, 1, 3, true}}) {
+        Bitmap b(c.w, c.h);
+        FractalNoise::fill(b, c.baseX, c.baseY, c.octaves, c.seed, c.stitch);
+        const FractalNoise noise(c.w, c.h, c.baseX, c.baseY, c.octaves, c.seed, c.stitch);
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+                const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(noise.sample(x, y))));
+                ASSERT_EQ(b.getPixel(x, y), g * 0x010101u) << c.w << "x" << c.h << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(FractalNoise, ManyOctavesStayFiniteAndInRange) {
