@@ -44,7 +44,15 @@ double percentile(std::vector<double> v, double q) {
 void BM_ClassicGameLong(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const int numCountries = static_cast<int>(state.range(1));
-    const int moves = std::getenv("BENCH_SMOKE") != nullptr ? 200 : static_cast<int>(state.range(2));
+    // BENCH_MOVES plays fewer moves; BENCH_PERF_CTL names the control fifo of a `perf record -D -1
+    // --control fifo:...` and BENCH_PERF_FROM the move from which the profile is taken.
+    const char* movesEnv = std::getenv("BENCH_MOVES");
+    const int moves = movesEnv != nullptr                     ? std::max(1, std::atoi(movesEnv))
+                      : std::getenv("BENCH_SMOKE") != nullptr ? 200
+                                                              : static_cast<int>(state.range(2));
+    const char* perfCtl = std::getenv("BENCH_PERF_CTL");
+    const char* perfFromEnv = std::getenv("BENCH_PERF_FROM");
+    const int perfFrom = perfFromEnv != nullptr ? std::atoi(perfFromEnv) : 1;
     for (auto _ : state) {
         MyPool pool;
         GeneratedHexMap gen{0, 0};
@@ -70,6 +78,12 @@ void BM_ClassicGameLong(benchmark::State& state) {
             "  moves      median   p90      worst   | cpu median  p90  worst | countries (active)  peak "
             "MB\n");
         for (int k = 1; k <= moves; ++k) {
+            if (perfCtl != nullptr && k == perfFrom) {
+                if (std::FILE* ctl = std::fopen(perfCtl, "w")) {
+                    std::fputs("enable\n", ctl);
+                    std::fclose(ctl);
+                }
+            }
             const auto m0 = std::chrono::steady_clock::now();
             const double c0 = threadCpuMs();
             model.makeAMove();

@@ -145,6 +145,7 @@ void GameHexMap::updateSides() {
         }
     }
     searchDistances.assign(n, -1);
+    provincesByCountryStale = true;
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {
@@ -169,6 +170,8 @@ void GameHexMap::clearPrevGameData() {
     reindexProjects();
     provinces.clear();
     countries.clear();
+    landedCountries.clear();
+    provincesByCountryStale = true;
     cellsVisibilitiesByCountries.clearCountries();
     cellsMilControlByCountries.clearCountries();
     cellsPropagandaByCountries.clearCountries();
@@ -407,6 +410,7 @@ Province* GameHexMap::createProvWithCenter(GameHexCell* cl, Country* futureCount
     city->baseCell = cl;
     cl->building = std::move(city);
     prov->capitalCity = cl->building.get();
+    provincesByCountryStale = true;
 
     if (auto* view = MapViewReceiver::map) view->addCityPlank(cl);
     startProvinceProjects(cl, prov);
@@ -417,6 +421,42 @@ void GameHexMap::giveProv2Country(Province* prv, Country* cnt) {
     if (prv == nullptr || cnt == nullptr) return;
     prv->ownerCountry = cnt;
     cnt->provsList.push_back(prv);
+    noteProvinceGained(cnt);
+}
+
+void GameHexMap::noteProvinceGained(Country* cnt) {
+    provincesByCountryStale = true;
+    const auto at = std::lower_bound(landedCountries.begin(), landedCountries.end(), cnt->arId,
+                                     [](const Country* c, int id) { return c->arId < id; });
+    if (at == landedCountries.end() || *at != cnt) landedCountries.insert(at, cnt);
+}
+
+void GameHexMap::noteProvinceLost(Country* cnt) {
+    provincesByCountryStale = true;
+    if (!cnt->provsList.empty()) return;
+    const auto at = std::lower_bound(landedCountries.begin(), landedCountries.end(), cnt->arId,
+                                     [](const Country* c, int id) { return c->arId < id; });
+    if (at != landedCountries.end() && *at == cnt) landedCountries.erase(at);
+}
+
+Country* GameHexMap::nextCountryWithLand(int after) const {
+    const auto at = std::upper_bound(landedCountries.begin(), landedCountries.end(), after,
+                                     [](int id, const Country* c) { return id < c->arId; });
+    return at != landedCountries.end() ? *at : nullptr;
+}
+
+const std::vector<GameHexMap::ProvinceAtCapital>& GameHexMap::provincesInCountryOrder() const {
+    if (!provincesByCountryStale) return provincesByCountry;
+    provincesByCountry.clear();
+    for (const Country* cnt : landedCountries) {
+        for (Province* prov : cnt->provsList) {
+            const CellBuilding* city = prov->capitalCity;
+            const GameHexCell* capital = city != nullptr ? city->baseCell : nullptr;
+            provincesByCountry.push_back({prov, capital != nullptr ? capital->linearArId : -1});
+        }
+    }
+    provincesByCountryStale = false;
+    return provincesByCountry;
 }
 
 void GameHexMap::addAdjacentCells2ProvAroundCell(GameHexCell* cl0, Province* prv, bool canBNeutral,

@@ -136,6 +136,13 @@ public:
     void updateInfluencingProjectsInProv(Province* prov);
     bool shouldInformOfEventwithCountry(const Country* cnt) const;
     std::vector<Province*> getListOfVisibleProvs4Country(const Country* visCnt) const;
+    // The countries that hold at least one province, in id order: the rules never remove a country,
+    // so the walks that only concern land go over these. Kept by giveProv2Country and
+    // attachProv2AnotherCountry, the only places a province changes owner.
+    const std::vector<Country*>& countriesWithLand() const { return landedCountries; }
+    // The first country with land of an id above `after` (-1 for the first), or null: a walk that
+    // founds or empties countries as it goes visits what a walk by index over every country visits.
+    Country* nextCountryWithLand(int after) const;
 
     // Armies: creation, routes and lookups.
     Army* createNewArmy4Player(int countryId, int cx, int cy, double strength = 5);
@@ -244,6 +251,20 @@ private:
 
     static bool experimentalMode();
     void clearPrevGameData();
+    // A province joined or left the country's list.
+    void noteProvinceGained(Country* cnt);
+    void noteProvinceLost(Country* cnt);
+    std::vector<Country*> landedCountries;
+    // Every province of the countries with land, country by country in the order of their lists,
+    // with its capital's linearArId (-1 without one): the visible-province lists walk this flat copy
+    // instead of every country ever made. Rebuilt after a province is made or changes owner.
+    struct ProvinceAtCapital {
+        Province* prov;
+        int capital;
+    };
+    mutable std::vector<ProvinceAtCapital> provincesByCountry;
+    mutable bool provincesByCountryStale = true;
+    const std::vector<ProvinceAtCapital>& provincesInCountryOrder() const;
     void seedCountries(int numPlayers);
     void startProvinceProjects(GameHexCell* cl, Province* prov);
     void markSeen(const Country* con, const GameHexCell* cl);

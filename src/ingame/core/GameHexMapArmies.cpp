@@ -55,11 +55,14 @@ void GameHexMap::directArmy2Cell(Army* arm, GameHexCell* cl) {
 void GameHexMap::buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* hexEnd,
                                           std::vector<GameHexCell*>& movementRoute, int cid) {
     if (hexStart == nullptr || hexEnd == nullptr) return;
-    // Distances from the target over seen land, kept in the cells' scratch values.
+    // Distances from the target over seen land, kept in the cells' scratch values. The walk stops
+    // once the start has its distance: every cell nearer the target has its own by then, and the
+    // route reads no other.
     std::vector<GameHexCell*> queue;
     hexEnd->tmpVal = 0;
     queue.push_back(hexEnd);
-    for (std::size_t q = 0; q < queue.size(); ++q) {
+    bool reached = hexStart == hexEnd;
+    for (std::size_t q = 0; q < queue.size() && !reached; ++q) {
         const GameHexCell* c = queue[q];
         for (GameHexCell* nb : c->neighBours) {
             if (nb->tmpVal != -1 || !isWalkableLand(nb)) continue;
@@ -68,6 +71,7 @@ void GameHexMap::buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* he
                 continue;
             nb->tmpVal = c->tmpVal + 1;
             queue.push_back(nb);
+            reached = reached || nb == hexStart;
         }
     }
     if (hexStart->tmpVal >= 0) {

@@ -368,8 +368,8 @@ void GameHexMap::raiseGarrisons() {
     if (currentTurn % 20 == 0) {
         // Growth walks the cities as the countries list them, for the view's sake.
         auto* view = MapViewReceiver::map;
-        for (std::size_t k = 0; k < countries.size(); ++k) {
-            for (const Province* prov : countries[k]->provsList) {
+        for (const Country* cnt : countriesWithLand()) {
+            for (const Province* prov : cnt->provsList) {
                 for (GameHexCell* cl : prov->cellsList) {
                     if (cl->building == nullptr || !cl->building->isCity) continue;
                     growCity(cl->building.get());

@@ -58,9 +58,9 @@ void GameHexMap::normalizeInfluences() {
 }
 
 void GameHexMap::actOnVictoriousIdeas() {
-    // By index: provinces leave their lists and new countries join during the pass.
-    for (std::size_t k = 0; k < countries.size(); ++k) {
-        Country* cnt = countries[k].get();
+    // By id: provinces leave their lists and new countries join during the pass. A country without
+    // land has no province to act on.
+    for (Country* cnt = nextCountryWithLand(-1); cnt != nullptr; cnt = nextCountryWithLand(cnt->arId)) {
         for (std::size_t p = 0; p < cnt->provsList.size(); ++p) {
             Province* prov = cnt->provsList[p];
             Idea* idea = prov->findVictoriousIdea();
@@ -114,9 +114,11 @@ void GameHexMap::attachProv2AnotherCountry(Province* prov, Country* newOwner, bo
     if (oldOwner != nullptr) {
         cancelAllProjectsOfCountryInProvince(oldOwner, prov);
         oldOwner->excludeProvFromList(prov);
+        noteProvinceLost(oldOwner);
     }
     newOwner->provsList.push_back(prov);
     prov->ownerCountry = newOwner;
+    noteProvinceGained(newOwner);
 
     GameHexCell* capital = capitalCellOf(prov);
     // The new owner's growth and military control, as for a new city.
@@ -239,13 +241,8 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
     // One strip of the country's sight, read over every province of the world.
     const std::uint8_t* seen = cellsVisibilitiesByCountries.ofCountry(id);
     const auto numCells = static_cast<int>(cellsVisibilitiesByCountries.size());
-    for (const auto& cnt : countries) {
-        for (Province* prov : cnt->provsList) {
-            const GameHexCell* capital = capitalCellOf(prov);
-            if (capital == nullptr) continue;
-            const int at = capital->linearArId;
-            if (at >= 0 && at < numCells && seen[at] != 0) res.push_back(prov);
-        }
+    for (const ProvinceAtCapital& p : provincesInCountryOrder()) {
+        if (p.capital >= 0 && p.capital < numCells && seen[p.capital] != 0) res.push_back(p.prov);
     }
     return res;
 }

@@ -319,9 +319,8 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
 }
 
 void GameHexMap::findCells2IncreaseExploitation2Country(const Country* cnt, Containers& res) {
-    for (std::size_t k = 0; k < countries.size(); ++k) {
-        const Country* other = countries[k].get();
-        if (other == cnt || other->provsList.empty()) continue;
+    for (const Country* other : countriesWithLand()) {
+        if (other == cnt) continue;
         GameHexCell* cap = capitalCell(other->provsList[0]);
         if (cap != nullptr && seenBy(cnt, cap)) add(res, cap);
     }
