@@ -87,10 +87,10 @@ std::uint64_t searchKey(const Country* cnt, int kind, int provId) {
 
 }  // namespace
 
-const std::uint8_t* GameHexMap::sightOf(const Country* cnt) const {
+SeenCellsByCountries::Strip GameHexMap::sightOf(const Country* cnt) const {
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
-    return hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+    return hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : SeenCellsByCountries::Strip{};
 }
 
 bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
@@ -299,7 +299,7 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
 void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
                                           Containers& res) {
     const std::size_t first = res.size();
-    const std::uint8_t* seen = sightOf(cnt);
+    const auto seen = sightOf(cnt);
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     walk.clear();
@@ -351,7 +351,8 @@ void GameHexMap::walkCells2Explore2Country(const Country* cnt, Containers& res) 
     const std::size_t first = res.size();
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
-    const std::uint8_t* seen = hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+    const auto seen =
+        hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : SeenCellsByCountries::Strip{};
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     std::vector<int>& frontier = searchFrontier;
@@ -483,7 +484,7 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
 // capitals that finds the cells nearer than that, so an empty answer is often known without the
 // walk over all the land the country has seen.
 bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
-    const std::uint8_t* seen = sightOf(cnt);
+    const auto seen = sightOf(cnt);
     if (seen == nullptr) return false;
     if (++nearGeneration == 0) {
         std::fill(nearMarks.begin(), nearMarks.end(), 0);
@@ -557,7 +558,7 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
 
 void GameHexMap::walkCells2FoundCity(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
-    const std::uint8_t* seen = sightOf(cnt);
+    const auto seen = sightOf(cnt);
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     walk.clear();
