@@ -521,8 +521,25 @@ void GeneratedHexMap::classifyLandAndSea() {
         return std::pair<const int*, const int*>{first, first + neighbourCounts[i]};
     };
 
-    // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
+    // One walk over the grid in index order for the ridge measure, the coast and the first basins:
+    // each only reads what the others leave alone, or what this walk has already done before i.
+    std::vector<int>& landList = classLandList;
+    std::vector<int>& seaList = classSeaList;
+    landList.clear();
+    seaList.clear();
+    // GeneratedCellProperties::checkIfInnerWater on the arrays.
+    const auto checkInner = [&](int i) {
+        if (inner[i] || height[i] <= 0) return;
+        const auto [first, last] = neighboursOf(i);
+        for (const int* p = first; p != last; ++p) {
+            if (height[*p] <= height[i] && !inner[*p]) return;
+        }
+        inner[i] = 1;
+    };
+    std::vector<int>& basins = classBasins;
+    basins.clear();
     for (int i = 0; i < n; ++i) {
+        // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
         const auto [first, last] = neighboursOf(i);
         const std::size_t count = static_cast<std::size_t>(last - first);
         const double own = height[i];
@@ -539,27 +556,26 @@ void GeneratedHexMap::classifyLandAndSea() {
         double sum = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const double facing = entries[opposite[count][k]];
-            sum += facing > 0 ? 2 * entries[k] : entries[k];
+            // Doubling by a factor (exact either way) and not by a branch, which the heights defeat.
+            sum += entries[k] * (facing > 0 ? 2.0 : 1.0);
         }
         ridge[i] = sum * sum;
-    }
 
-    // Coast: both sides of every land-sea edge.
-    std::vector<int>& landList = classLandList;
-    std::vector<int>& seaList = classSeaList;
-    landList.clear();
-    seaList.clear();
-    for (int i = 0; i < n; ++i) {
-        const auto [first, last] = neighboursOf(i);
+        // Coast: both sides of every land-sea edge.
         for (const int* nb = first; nb != last; ++nb) {
             if (land[*nb] != land[i]) {
                 ring[i] = 0;
                 break;
             }
         }
-        if (ring[i] != 0) continue;
-        (land[i] ? landList : seaList).push_back(i);
-        coast[i] = 1;
+        if (ring[i] == 0) {
+            (land[i] ? landList : seaList).push_back(i);
+            coast[i] = 1;
+        }
+
+        // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
+        checkInner(i);
+        if (inner[i]) basins.push_back(i);
     }
 
     // Sea rings outward from the coast.
@@ -633,21 +649,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         centersOfLandMass.push_back(records[centre]);
     }
 
-    // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
-    const auto checkInner = [&](int i) {
-        if (inner[i] || height[i] <= 0) return;
-        const auto [first, last] = neighboursOf(i);
-        for (const int* p = first; p != last; ++p) {
-            if (height[*p] <= height[i] && !inner[*p]) return;
-        }
-        inner[i] = 1;
-    };
-    std::vector<int>& basins = classBasins;
-    basins.clear();
-    for (int i = 0; i < n; ++i) {
-        checkInner(i);
-        if (inner[i]) basins.push_back(i);
-    }
+    // Basins spread to land whose only ways down lead into them.
     for (std::size_t k = 0; k < basins.size(); ++k) {
         const auto [first, last] = neighboursOf(basins[k]);
         for (const int* p = first; p != last; ++p) {
