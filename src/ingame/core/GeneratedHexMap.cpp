@@ -432,28 +432,34 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     seed = static_cast<std::int32_t>(s);
     queue.resize(length);
 
+    // Rings: steps from the nearest plate border, breadth first from every border cell at once, so
+    // a cell's ring is its distance whatever order the border cells are listed in.
     std::vector<int>& rings = scratchD;
-    rings.clear();
+    rings.resize(static_cast<std::size_t>(n) + 6);
+    std::size_t ringCount = 0;
     for (int i = 0; i < n; ++i) {
         const int* nbs = &neighbourIndices[static_cast<std::size_t>(i) * 6];
-        for (int j = 0, count = neighbourCounts[i]; j < count; ++j) {
-            if (plate[nbs[j]] != plate[i]) {
-                ring[i] = 0;
-                rings.push_back(i);
-            }
-        }
+        bool border = false;
+        for (int j = 0, count = neighbourCounts[i]; j < count; ++j)
+            border = border || plate[nbs[j]] != plate[i];
+        if (!border) continue;
+        ring[i] = 0;
+        rings[ringCount++] = i;
     }
     int maxRing = 0;
-    for (std::size_t k = 0; k < rings.size(); ++k) {
+    for (std::size_t k = 0; k < ringCount; ++k) {
         const int e = rings[k];
+        const int next = ring[e] + 1;
         const int* nbs = &neighbourIndices[static_cast<std::size_t>(e) * 6];
+        // Without a branch on whether a neighbour is new: along a front, that is close to a coin.
         for (int j = 0, count = neighbourCounts[e]; j < count; ++j) {
             const int nb = nbs[j];
-            if (ring[nb] != -1) continue;
-            ring[nb] = ring[e] + 1;
-            maxRing = std::max(maxRing, ring[nb]);
-            rings.push_back(nb);
+            const bool fresh = ring[nb] == -1;
+            ring[nb] = fresh ? next : ring[nb];
+            rings[ringCount] = nb;
+            ringCount += fresh;
         }
+        maxRing = std::max(maxRing, ring[e]);
     }
 
     for (int x = 0; x < dim_i; ++x) {
