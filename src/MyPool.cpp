@@ -1,5 +1,7 @@
 #include "MyPool.h"
 
+#include <algorithm>
+
 MyPool::MyPool() {
     pool = this;
 }
@@ -10,16 +12,24 @@ MyPool::~MyPool() {
 
 ProjectStartContainer* MyPool::getAContainer(GameHexCell* cl, double coef, double numVal, int intVal) {
     ProjectStartContainer* item = nullptr;
-    for (const auto& c : containers) {
-        if (c->isInPool) {
-            item = c.get();
+    for (std::size_t k = firstFreeContainer; k < containers.size(); ++k) {
+        if (containers[k]->isInPool) {
+            item = containers[k].get();
+            firstFreeContainer = k + 1;
             break;
         }
     }
     if (item == nullptr) {
         containers.push_back(std::make_unique<ProjectStartContainer>());
         item = containers.back().get();
+        item->pool = this;
+        item->poolIndex = containers.size() - 1;
+        firstFreeContainer = containers.size();
     }
     item->setProperties(cl, coef, numVal, intVal);
     return item;
+}
+
+void MyPool::noteContainerFree(std::size_t index) {
+    firstFreeContainer = std::min(firstFreeContainer, index);
 }

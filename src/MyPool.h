@@ -47,6 +47,8 @@ public:
     MyPool& operator=(const MyPool&) = delete;
 
     ProjectStartContainer* getAContainer(GameHexCell* cl, double coef, double numVal, int intVal);
+    // A record of this pool went back: the next search for a free one starts no later than it.
+    void noteContainerFree(std::size_t index);
 
     // The map pieces; defined in the view's library.
     TileMark* getATileMark(int x, int y, std::uint32_t cl);
@@ -75,6 +77,9 @@ public:
     static inline MyPool* pool = nullptr;
 
     std::vector<std::unique_ptr<ProjectStartContainer>> containers;
+    // No record before this one is free: a search hands out hundreds while holding them all, and
+    // each would otherwise walk past every one held before it.
+    std::size_t firstFreeContainer = 0;
     // Held through a deleter the view's library supplies, so the model never needs the piece types.
     std::unique_ptr<MapPieceLists, void (*)(MapPieceLists*)> mapPieces{nullptr, nullptr};
 };

@@ -44,6 +44,30 @@ TEST(MyPool, HandsOutTheFirstFreeRecordBeforeMakingANewOne) {
     EXPECT_EQ(extra, pool.containers.back().get());
 }
 
+TEST(MyPool, RecordsHandedBackInAnyOrderAreHandedOutFirstToLast) {
+    MyPool pool;
+    GameHexCell a;
+    std::vector<ProjectStartContainer*> held;
+    for (int k = 0; k < 6; ++k) held.push_back(pool.getAContainer(&a, 1, 0, 0));
+    held[4]->back2Pool();
+    held[1]->back2Pool();
+    held[3]->back2Pool();
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[1]);
+    held[0]->back2Pool();
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[0]);
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[3]);
+    // Taken out again without the pool, as a search's chosen record is: it is passed over.
+    held[4]->isInPool = false;
+    ProjectStartContainer* extra = pool.getAContainer(&a, 1, 0, 0);
+    EXPECT_EQ(extra, pool.containers.back().get());
+    EXPECT_EQ(pool.containers.size(), 7u);
+    // A record made outside any pool goes back without one.
+    ProjectStartContainer loose;
+    loose.isInPool = false;
+    loose.back2Pool();
+    EXPECT_TRUE(loose.isInPool);
+}
+
 TEST(MyPool, ContainerCopiesTheCellsScratchValues) {
     ProjectStartContainer c;
     EXPECT_TRUE(c.isInPool);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 class GameHexCell;
+class MyPool;
 
 // One candidate cell of a search, with its price factor. Pooled: the searches take records from
 // the object pool and whoever receives a list hands every record back once.
@@ -12,11 +15,14 @@ public:
     void setProperties(GameHexCell* cl, double coef, double numVal, int intVal);
     // Copies the cell's present scratch values.
     void updateVals();
-    void back2Pool() { isInPool = true; }
+    void back2Pool();
 
     GameHexCell* cell = nullptr;
     double priceCoef = 1;
     double tmpVal = 1;
     int tmpIntVal = -1;
     bool isInPool = true;
+    // The pool that made the record and its place there, or null for a record made elsewhere.
+    MyPool* pool = nullptr;
+    std::size_t poolIndex = 0;
 };

@@ -356,9 +356,12 @@ private:
     std::vector<int> cellBlocks;
     std::vector<std::uint8_t> cellOnBlockEdge;
     std::vector<int> searchStart;
-    // The free usable land cells, and marks by generation for the city-site test.
-    std::vector<int> freeLand;
-    bool freeLandListed = false;
+    // The free usable land cells whose neighbours were free when listed, 1 by linearArId where
+    // the cell or a neighbour has been taken since, and marks by generation for the city-site test.
+    std::vector<int> openLand;
+    std::vector<std::uint8_t> closedCells;
+    bool openLandListed = false;
+    void listOpenLand();
     std::vector<std::uint32_t> nearMarks;
     std::uint32_t nearGeneration = 0;
     std::uint32_t tickSearchClock();

@@ -100,7 +100,7 @@ bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
 
 void GameHexMap::forgetSearches() {
     keptSearches.clear();
-    freeLandListed = false;
+    openLandListed = false;
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -126,6 +126,13 @@ void GameHexMap::noteSightGrew(const Country* cnt, const GameHexCell* cl) {
 
 void GameHexMap::noteCellTaken(const GameHexCell* cl) {
     const auto at = static_cast<std::size_t>(cl->linearArId);
+    if (at < closedCells.size()) {
+        closedCells[at] = 1;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int n = neighbourIds[at * 6 + d];
+            if (n >= 0) closedCells[static_cast<std::size_t>(n)] = 1;
+        }
+    }
     if (at < cellBlocks.size()) takenStamps[static_cast<std::size_t>(cellBlocks[at])] = tickSearchClock();
 }
 
@@ -479,10 +486,10 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
 }
 
 // A site is usable land, free or own, with every neighbour seen and free or own, one of them
-// feeding, and at least four steps over seen land from every own capital. Only own cells and free
-// land can be sites, and most are ruled out by their neighbours or by a short walk from the
-// capitals that finds the cells nearer than that, so an empty answer is often known without the
-// walk over all the land the country has seen.
+// feeding, and at least four steps over seen land from every own capital. So a site is an own
+// cell, or free land next to one, or free land with only free neighbours; a short walk from the
+// capitals finds the cells nearer than four steps. Together they often tell an empty answer
+// without the walk over all the land the country has seen.
 bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     const auto seen = sightOf(cnt);
     if (seen == nullptr) return false;
@@ -530,30 +537,46 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
         }
         return food;
     };
+    // A free site next to a taken cell is next to an own one.
     for (const Province* p : cnt->provsList) {
         for (const GameHexCell* c : p->cellsList) {
             if (couldBeSite(c)) return false;
+            for (const GameHexCell* n : c->neighBours) {
+                if (n->ownerProv == nullptr && seen[n->linearArId] == 1 && couldBeSite(n)) return false;
+            }
         }
     }
-    // Free land only ever gets taken: the list drops what was taken since.
-    if (!freeLandListed) {
-        freeLand.clear();
-        for (const GameHexCell* c : linearCells) {
-            if (c->ownerProv == nullptr && isUsableLand(c)) freeLand.push_back(c->linearArId);
-        }
-        freeLandListed = true;
-    }
+    // Any other free site has only free neighbours.
+    listOpenLand();
     std::size_t kept = 0;
     bool site = false;
-    for (const int id : freeLand) {
-        const GameHexCell* c = linearCells[static_cast<std::size_t>(id)];
-        if (c->ownerProv != nullptr) continue;
-        freeLand[kept++] = id;
+    for (const int id : openLand) {
+        const auto at = static_cast<std::size_t>(id);
+        if (closedCells[at] != 0) continue;
+        openLand[kept++] = id;
         // Besides the capitals the walk steps only onto seen cells.
-        if (!site && seen[id] == 1 && couldBeSite(c)) site = true;
+        if (!site && seen[id] == 1 && couldBeSite(linearCells[at])) site = true;
     }
-    freeLand.resize(kept);
+    openLand.resize(kept);
     return !site;
+}
+
+// Free land with free neighbours only ever loses cells: the list drops those closed since, by
+// the marks that taking a cell sets on it and its neighbours.
+void GameHexMap::listOpenLand() {
+    if (openLandListed) return;
+    openLand.clear();
+    closedCells.assign(linearCells.size(), 0);
+    for (const GameHexCell* c : linearCells) {
+        if (c->ownerProv == nullptr) continue;
+        closedCells[static_cast<std::size_t>(c->linearArId)] = 1;
+        for (const GameHexCell* n : c->neighBours) closedCells[static_cast<std::size_t>(n->linearArId)] = 1;
+    }
+    for (const GameHexCell* c : linearCells) {
+        if (closedCells[static_cast<std::size_t>(c->linearArId)] == 0 && isUsableLand(c))
+            openLand.push_back(c->linearArId);
+    }
+    openLandListed = true;
 }
 
 void GameHexMap::walkCells2FoundCity(const Country* cnt, Containers& res) {
