@@ -100,7 +100,10 @@ bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
 
 void GameHexMap::forgetSearches() {
     keptSearches.clear();
+    // Listed again for the grid as it is now, which may have been resized since.
     openLandListed = false;
+    openLand.clear();
+    closedCells.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -126,11 +129,12 @@ void GameHexMap::noteSightGrew(const Country* cnt, const GameHexCell* cl) {
 
 void GameHexMap::noteCellTaken(const GameHexCell* cl) {
     const auto at = static_cast<std::size_t>(cl->linearArId);
-    if (at < closedCells.size()) {
+    if (openLandListed && at < closedCells.size()) {
         closedCells[at] = 1;
         for (std::size_t d = 0; d < 6; ++d) {
             const int n = neighbourIds[at * 6 + d];
-            if (n >= 0) closedCells[static_cast<std::size_t>(n)] = 1;
+            if (n >= 0 && static_cast<std::size_t>(n) < closedCells.size())
+                closedCells[static_cast<std::size_t>(n)] = 1;
         }
     }
     if (at < cellBlocks.size()) takenStamps[static_cast<std::size_t>(cellBlocks[at])] = tickSearchClock();

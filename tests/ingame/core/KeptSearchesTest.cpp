@@ -152,6 +152,29 @@ TEST(KeptSearches, EveryChangeTheAnswerReadsIsNoticed) {
     }
 }
 
+// The marks of taken land follow the grid when it is resized between games.
+TEST(KeptSearches, AResizedGridIsMarkedAnew) {
+    ProjectsWorld w(10, 8);
+    Country* cnt = w.country();
+    w.province(cnt, 3, 3);
+    w.seeAll(cnt);
+    ask(w, cnt, -1, C::PROJ_CITYBUILD);  // lists the open land of the small grid
+    for (const auto& [side, height] : {std::pair{24, 20}, std::pair{6, 6}, std::pair{30, 30}}) {
+        w.gen.setMapSides(side, height);
+        for (auto& column : w.gen.cellsProps) {
+            for (auto& rec : column) ModelWorld::land(*rec, C::LAND_GRASSLAND);
+        }
+        w.model->updateSides();
+        w.start();
+        Country* c = w.country();
+        // Cells of the first columns border cells beyond the last grid's marks.
+        w.province(c, 3, 4);
+        w.seeAll(c);
+        w.model->attachCell2Province(w.cell(side - 1, height - 1), c->provsList[0]);
+        EXPECT_EQ(ask(w, c, -1, C::PROJ_CITYBUILD), askAnew(w, c, -1, C::PROJ_CITYBUILD)) << side;
+    }
+}
+
 // Seeded worlds changed step by step as a game changes them: after every step, each kept answer
 // (and each answer known to be empty) is checked against a new walk.
 TEST(KeptSearches, RandomChangesNeverLeaveAStaleAnswer) {
