@@ -499,7 +499,8 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
 
 void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
     if (con->arId >= 0 && con->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()))
-        cellsVisibilitiesByCountries.ofCountry(con->arId)[cl->linearArId] = 1;
+        cellsVisibilitiesByCountries.mark(static_cast<std::size_t>(con->arId),
+                                          static_cast<std::size_t>(cl->linearArId));
 }
 
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {
