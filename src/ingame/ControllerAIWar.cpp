@@ -92,11 +92,17 @@ void Controller::moveArmies(const std::vector<Province*>& seen) {
     for (const Province* prov : cnt->provsList) {
         const GameHexCell* cap = capitalCell(prov);
         if (cap == nullptr) continue;
+        // The capital's control, read once per province and only where an enemy is placed.
+        double control = 0;
+        bool controlRead = false;
         for (const Army* enemy : enemies) {
             const GameHexCell* at = enemy->findCurrentLocationCell();
             if (at == nullptr) continue;
-            const double threat =
-                enemy->currentStrength / (prov->getCapitalMilControl() + 1) / (distance(cap, at) + 1);
+            if (!controlRead) {
+                control = prov->getCapitalMilControl();
+                controlRead = true;
+            }
+            const double threat = enemy->currentStrength / (control + 1) / (distance(cap, at) + 1);
             if (threatened == nullptr || threat > maxThreat) {
                 threatened = prov;
                 maxThreat = threat;
