@@ -2,68 +2,79 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <type_traits>
 #include <vector>
 
-// A value per cell and country, read as table[linearArId][country arId]. The values are stored
-// country by country, so one country's walk over the map reads one contiguous strip, and a new
-// country appends one strip instead of growing every cell's list.
-template <typename T>
-class CellsByCountries {
+// Which cells each country has seen, read as table[linearArId][country arId] (0 or 1) or one
+// country's strip at a time. A seen cell is one bit. A country's strip is made the first time it
+// sees a cell and is held by pointer, so a country that has seen nothing costs nothing, and a new
+// country moves only the pointers, never the strips already made.
+class SeenCellsByCountries {
 public:
-    // One cell's values across the countries; valid until the next country is added.
-    template <typename V>
-    class Row {
+    // One country's sight, indexed by linearArId; null only for a country the table does not hold.
+    class Strip {
     public:
-        class iterator {
-        public:
-            using iterator_category = std::forward_iterator_tag;
-            using value_type = std::remove_const_t<V>;
-            using difference_type = std::ptrdiff_t;
-            using pointer = V*;
-            using reference = V&;
-
-            iterator() = default;
-            iterator(V* p, std::size_t stride) : p(p), stride(stride) {}
-            V& operator*() const { return *p; }
-            iterator& operator++() {
-                p += stride;
-                return *this;
-            }
-            iterator operator++(int) {
-                iterator was = *this;
-                p += stride;
-                return was;
-            }
-            bool operator==(const iterator& o) const { return p == o.p; }
-            bool operator!=(const iterator& o) const { return p != o.p; }
-
-        private:
-            V* p = nullptr;
-            std::size_t stride = 0;
-        };
-
-        Row(V* first, std::size_t stride, std::size_t count) : first(first), stride(stride), count(count) {}
-        V& operator[](std::size_t country) const { return first[country * stride]; }
-        std::size_t size() const { return count; }
-        bool empty() const { return count == 0; }
-        iterator begin() const { return {first, stride}; }
-        iterator end() const { return {first + count * stride, stride}; }
+        Strip() = default;
+        explicit Strip(const std::uint64_t* words) : words(words) {}
+        std::uint8_t operator[](std::size_t cell) const {
+            return static_cast<std::uint8_t>((words[cell >> 6] >> (cell & 63)) & 1u);
+        }
+        bool operator==(std::nullptr_t) const { return words == nullptr; }
+        // The same strip: a strip stays where it is when countries are added.
+        bool operator==(const Strip&) const = default;
+        explicit operator bool() const { return words != nullptr; }
 
     private:
-        V* first;
-        std::size_t stride;
-        std::size_t count;
+        const std::uint64_t* words = nullptr;
     };
 
-    template <typename Table, typename V>
+    // One country's sight of one cell, to read or to set.
+    class Ref {
+    public:
+        Ref(SeenCellsByCountries* t, std::size_t cell, std::size_t country)
+            : t(t), cell(cell), country(country) {}
+        operator std::uint8_t() const { return t->seen(country, cell); }
+        // Any value but zero is seen: sight is never anything but seen or not.
+        const Ref& operator=(std::uint8_t v) const {
+            t->set(country, cell, v != 0);
+            return *this;
+        }
+
+    private:
+        SeenCellsByCountries* t;
+        std::size_t cell;
+        std::size_t country;
+    };
+
+    // One cell's sight across the countries; the const table's rows read, the others set too.
+    template <typename Table>
+    class Row {
+    public:
+        Row(Table* t, std::size_t cell) : t(t), cell(cell) {}
+        auto operator[](std::size_t country) const {
+            if constexpr (std::is_const_v<Table>) {
+                return t->seen(country, cell);
+            } else {
+                return Ref(t, cell, country);
+            }
+        }
+        std::size_t size() const { return t->countries(); }
+        bool empty() const { return t->countries() == 0; }
+
+    private:
+        Table* t;
+        std::size_t cell;
+    };
+
+    template <typename Table>
     class RowIterator {
     public:
         RowIterator(Table* t, std::size_t cell) : t(t), cell(cell) {}
-        Row<V> operator*() const { return (*t)[cell]; }
+        Row<Table> operator*() const { return {t, cell}; }
         RowIterator& operator++() {
             ++cell;
             return *this;
@@ -79,38 +90,55 @@ public:
     // Sizes the table to the grid with no countries.
     void resetCells(std::size_t cells) {
         numCells = cells;
+        nothingSeen.assign(wordsPerStrip(), 0);
         clearCountries();
     }
-    void clearCountries() {
-        numCountries = 0;
-        values.clear();
-    }
-    // A new country that has nothing on any cell yet.
-    void addCountry() {
-        values.resize(values.size() + numCells, T{});
-        ++numCountries;
-    }
+    void clearCountries() { strips.clear(); }
+    // A new country that has seen nothing yet.
+    void addCountry() { strips.emplace_back(); }
 
     // Number of cells.
     std::size_t size() const { return numCells; }
-    std::size_t countries() const { return numCountries; }
+    std::size_t countries() const { return strips.size(); }
+    // Countries whose strip is made: those that ever saw a cell.
+    std::size_t stripsMade() const {
+        return static_cast<std::size_t>(
+            std::count_if(strips.begin(), strips.end(), [](const auto& s) { return s != nullptr; }));
+    }
 
-    Row<T> operator[](std::size_t cell) { return {values.data() + cell, numCells, numCountries}; }
-    Row<const T> operator[](std::size_t cell) const { return {values.data() + cell, numCells, numCountries}; }
+    std::uint8_t seen(std::size_t country, std::size_t cell) const { return ofCountry(country)[cell]; }
+    void mark(std::size_t country, std::size_t cell) {
+        std::unique_ptr<std::uint64_t[]>& s = strips[country];
+        if (s == nullptr) s = std::make_unique<std::uint64_t[]>(wordsPerStrip());
+        s[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+    }
+    void set(std::size_t country, std::size_t cell, bool isSeen) {
+        if (isSeen) {
+            mark(country, cell);
+        } else if (std::unique_ptr<std::uint64_t[]>& s = strips[country]; s != nullptr) {
+            s[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+        }
+    }
 
-    // One country's values, indexed by linearArId.
-    T* ofCountry(std::size_t country) { return values.data() + country * numCells; }
-    const T* ofCountry(std::size_t country) const { return values.data() + country * numCells; }
+    // One country's sight; a country that has seen nothing reads the shared empty strip.
+    Strip ofCountry(std::size_t country) const {
+        const auto& s = strips[country];
+        return Strip(s != nullptr ? s.get() : nothingSeen.data());
+    }
 
-    RowIterator<CellsByCountries, T> begin() { return {this, 0}; }
-    RowIterator<CellsByCountries, T> end() { return {this, numCells}; }
-    RowIterator<const CellsByCountries, const T> begin() const { return {this, 0}; }
-    RowIterator<const CellsByCountries, const T> end() const { return {this, numCells}; }
+    Row<SeenCellsByCountries> operator[](std::size_t cell) { return {this, cell}; }
+    Row<const SeenCellsByCountries> operator[](std::size_t cell) const { return {this, cell}; }
+    RowIterator<SeenCellsByCountries> begin() { return {this, 0}; }
+    RowIterator<SeenCellsByCountries> end() { return {this, numCells}; }
+    RowIterator<const SeenCellsByCountries> begin() const { return {this, 0}; }
+    RowIterator<const SeenCellsByCountries> end() const { return {this, numCells}; }
 
 private:
+    std::size_t wordsPerStrip() const { return (numCells + 63) / 64; }
+
     std::size_t numCells = 0;
-    std::size_t numCountries = 0;
-    std::vector<T> values;
+    std::vector<std::uint64_t> nothingSeen;
+    std::vector<std::unique_ptr<std::uint64_t[]>> strips;
 };
 
 // A value per cell and country, read as table[linearArId][country arId], stored cell by cell and

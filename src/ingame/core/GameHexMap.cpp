@@ -23,6 +23,16 @@ void forEachPayingProvince(const Project* pr, F f) {
     }
 }
 
+// The flow nb already has with c, as nb->findFlow2Cell(c) finds it: a cell's k-th flow joins it to its
+// k-th neighbour, so the neighbour list answers without reading every flow. That holds unless a cell
+// is its own neighbour (a grid one column wide), where the flows themselves must be asked.
+InterCellsFlow* sharedFlowOf(const GameHexCell* nb, const GameHexCell* c) {
+    for (std::size_t k = 0; k < nb->flows.size(); ++k) {
+        if (nb->neighBours[k] == c) return nb->flows[k];
+    }
+    return nullptr;
+}
+
 bool isLandCell(const GameHexCell* cl) {
     return cl->hexLandScape != nullptr && cl->hexLandScape->isLand;
 }
@@ -99,29 +109,39 @@ void GameHexMap::updateSides() {
     cellsMilControlByCountries.resetCells(n);
     cellsPropagandaByCountries.resetCells(n);
 
+    // Cells are joined column by column, each to the neighbours met before it; a neighbour met later
+    // has no flows yet and is not read. The neighbours' ids come from their places.
+    neighbourIds.assign(n * 6, -1);
+    interFlows.reserve(n * 3);
     for (int i = 0; i < dim_i; ++i) {
         for (int j = 0; j < dim_j; ++j) {
             GameHexCell* c = cells[i][j].get();
+            const int at = j + i * dim_j;
             c->neighBours.clear();
             c->flows.clear();
+            c->neighBours.reserve(neighCoords[j % 2].size());
+            c->flows.reserve(neighCoords[j % 2].size());
             for (const HexOffset& d : neighCoords[j % 2]) {
                 const int nj = j + d.y;
                 if (nj < 0 || nj >= dim_j) continue;
-                GameHexCell* nb = cells[(i + d.x + dim_i) % dim_i][nj].get();
+                const int ni = (i + d.x + dim_i) % dim_i;
+                const int nbAt = nj + ni * dim_j;
+                GameHexCell* nb = cells[ni][nj].get();
+                neighbourIds[static_cast<std::size_t>(at) * 6 + c->neighBours.size()] = nbAt;
                 c->neighBours.push_back(nb);
-                if (InterCellsFlow* shared = nb->findFlow2Cell(c)) {
+                InterCellsFlow* shared = nullptr;
+                if (dim_i == 1) {
+                    shared = nb->findFlow2Cell(c);
+                } else if (nbAt < at) {
+                    shared = sharedFlowOf(nb, c);
+                }
+                if (shared != nullptr) {
                     c->flows.push_back(shared);
                 } else {
                     interFlows.push_back(std::make_unique<InterCellsFlow>(c, nb));
                     c->flows.push_back(interFlows.back().get());
                 }
             }
-        }
-    }
-    neighbourIds.assign(n * 6, -1);
-    for (const GameHexCell* c : linearCells) {
-        for (std::size_t k = 0; k < c->neighBours.size(); ++k) {
-            neighbourIds[static_cast<std::size_t>(c->linearArId) * 6 + k] = c->neighBours[k]->linearArId;
         }
     }
     searchDistances.assign(n, -1);
@@ -134,10 +154,7 @@ GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {
 }
 
 void GameHexMap::clearPrevGameData() {
-    for (GameHexCell* c : linearCells) {
-        c->releaseRetiredBuildings();
-        c->reset();
-    }
+    // The cells are reset by initGame, in the one walk that also gives them the new world.
     // What the previous game left behind goes now; this game's records wait for the next set-up.
     retiredCountries.clear();
     retiredProvinces.clear();
@@ -162,12 +179,17 @@ void GameHexMap::clearPrevGameData() {
 
 bool GameHexMap::initGame(int numAIs) {
     clearPrevGameData();
-    if (landScapeMap != nullptr) {
-        const auto& props = landScapeMap->cellsProps;
-        for (int i = 0; i < dim_i && i < static_cast<int>(props.size()); ++i) {
-            for (int j = 0; j < dim_j && j < static_cast<int>(props[i].size()); ++j) {
-                cells[i][j]->initPropertiesFromGenerated(props[i][j].get());
-            }
+    // One walk over the cells: each drops the last game and takes its land from the new world (a cell
+    // the world does not reach keeps none).
+    const auto* props = landScapeMap != nullptr ? &landScapeMap->cellsProps : nullptr;
+    for (int i = 0; i < dim_i; ++i) {
+        const auto* column = props != nullptr && i < static_cast<int>(props->size()) ? &(*props)[i] : nullptr;
+        for (int j = 0; j < dim_j; ++j) {
+            GameHexCell* c = cells[i][j].get();
+            c->releaseRetiredBuildings();
+            c->reset();
+            if (column != nullptr && j < static_cast<int>(column->size()))
+                c->initPropertiesFromGenerated((*column)[j].get());
         }
     }
     currentTurn = 0;
@@ -485,7 +507,8 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
 
 void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
     if (con->arId >= 0 && con->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()))
-        cellsVisibilitiesByCountries.ofCountry(con->arId)[cl->linearArId] = 1;
+        cellsVisibilitiesByCountries.mark(static_cast<std::size_t>(con->arId),
+                                          static_cast<std::size_t>(cl->linearArId));
 }
 
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {

@@ -169,7 +169,7 @@ public:
     std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
     // 1 where the country has seen the cell.
-    CellsByCountries<std::uint8_t> cellsVisibilitiesByCountries;
+    SeenCellsByCountries cellsVisibilitiesByCountries;
     CountryRowsByCell<double> cellsMilControlByCountries;
     CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;
@@ -186,7 +186,7 @@ private:
     // Projects, searches and territory helpers.
     bool seenBy(const Country* cnt, const GameHexCell* cl) const;
     // The country's strip of the sight table by linearArId, or null without one.
-    const std::uint8_t* sightOf(const Country* cnt) const;
+    SeenCellsByCountries::Strip sightOf(const Country* cnt) const;
     void applyProjectOutcome(Project* pr, bool success);
     // The idea that a propaganda project of this sub-kind backs, and the country it names.
     static void ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt);

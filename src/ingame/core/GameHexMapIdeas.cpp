@@ -239,7 +239,7 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
     const auto id = static_cast<std::size_t>(visCnt->arId);
     if (id >= cellsVisibilitiesByCountries.countries()) return res;
     // One strip of the country's sight, read over every province of the world.
-    const std::uint8_t* seen = cellsVisibilitiesByCountries.ofCountry(id);
+    const auto seen = cellsVisibilitiesByCountries.ofCountry(id);
     const auto numCells = static_cast<int>(cellsVisibilitiesByCountries.size());
     const ProvincesAtCapitals& all = provincesInCountryOrder(static_cast<std::size_t>(numCells));
     // Every province is written and only the seen ones are kept: the walk has no branch to miss.

@@ -68,10 +68,10 @@ std::vector<const Province*> provincesOf(const Country* cnt) {
 
 }  // namespace
 
-const std::uint8_t* GameHexMap::sightOf(const Country* cnt) const {
+SeenCellsByCountries::Strip GameHexMap::sightOf(const Country* cnt) const {
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
-    return hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+    return hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : SeenCellsByCountries::Strip{};
 }
 
 bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
@@ -141,7 +141,7 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
         searched.push_back(provinces[provId].get());
     }
     const std::size_t first = res.size();
-    const std::uint8_t* seen = sightOf(cnt);
+    const auto seen = sightOf(cnt);
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     walk.clear();
@@ -188,7 +188,8 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
     const std::size_t first = res.size();
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
-    const std::uint8_t* seen = hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : nullptr;
+    const auto seen =
+        hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : SeenCellsByCountries::Strip{};
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     std::vector<int>& frontier = searchFrontier;
@@ -272,7 +273,7 @@ void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, in
 
 void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
-    const std::uint8_t* seen = sightOf(cnt);
+    const auto seen = sightOf(cnt);
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     walk.clear();

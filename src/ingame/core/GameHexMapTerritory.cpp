@@ -65,6 +65,20 @@ GameHexCell* GameHexMap::getRandomUnoccupiedLandCell2SeedCountry() {
     }
     if (chosen == -1 || masses[chosen].empty()) return nullptr;
     const auto& mass = masses[chosen];
+    // A seat keeps more than 7 cells from every city, which also keeps it off the 3 cells around one
+    // that no city may take: the cities' places are read once for all the attempts.
+    std::vector<CellPoint> cities;
+    cities.reserve(provinces.size());
+    for (const auto& p : provinces) {
+        if (p->capitalCity != nullptr && p->capitalCity->baseCell != nullptr)
+            cities.push_back({p->capitalCity->baseCell->coordAffinX, p->capitalCity->baseCell->coordAffinY});
+    }
+    const auto nearACity = [&cities](const GameHexCell* cl) {
+        for (const CellPoint& c : cities) {
+            if (Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY, c.x, c.y) <= 7) return true;
+        }
+        return false;
+    };
     for (int attempt = 0; attempt < 100; ++attempt) {
         const GeneratedCellProperties* rec =
             mass[static_cast<std::size_t>(randomBelow(static_cast<int>(mass.size())))];
@@ -75,7 +89,7 @@ GameHexCell* GameHexMap::getRandomUnoccupiedLandCell2SeedCountry() {
         for (const GameHexCell* n : cl->neighBours) {
             if (n->ownerProv == nullptr && n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
         }
-        if (!food || !isCellAvailable4CityBuilding(cl, nullptr) || hasCitiesAtDistFromCell(cl, 7)) continue;
+        if (!food || nearACity(cl)) continue;
         return cl;
     }
     return nullptr;

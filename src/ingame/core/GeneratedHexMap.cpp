@@ -76,14 +76,23 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
             cellsProps[x].push_back(std::move(rec));
         }
     }
+    const std::size_t n = static_cast<std::size_t>(aw) * static_cast<std::size_t>(ah);
+    records.assign(n, nullptr);
+    neighbourIndices.assign(n * 6, -1);
+    neighbourCounts.assign(n, 0);
     for (int x = 0; x < aw; ++x) {
         for (int y = 0; y < ah; ++y) {
             GeneratedCellProperties& rec = *cellsProps[x][y];
+            const int i = linearIndex(x, y);
+            records[i] = &rec;
+            rec.neighBours.reserve(6);
             for (const HexOffset& d : neighCoords[y % 2]) {
                 const int ny = y + d.y;
                 if (ny < 0 || ny >= ah) continue;
                 const int nx = (x + d.x + aw) % aw;
                 rec.neighBours.push_back(cellsProps[nx][ny].get());
+                neighbourIndices[static_cast<std::size_t>(i) * 6 + neighbourCounts[i]++] =
+                    linearIndex(nx, ny);
             }
         }
     }
@@ -176,12 +185,10 @@ void GeneratedHexMap::regenerateMap(int landMassTypeId, double waterPercent) {
         static_cast<int>(cellsProps[0].size()) != dim_j) {
         return;
     }
-    for (auto& column : cellsProps) {
-        for (auto& rec : column) rec->reset();
-    }
+    // The records are reset by the classification; nothing before it reads them.
     const std::vector<double> presets = buildPredefinedHeights(landMassTypeId);
     generateLandAndWaterAtRect(0, 0, dim_i - 1, dim_j - 1, waterPercent, presets);
-    adjustMapWithTectonics();
+    raiseAlongPlateBorders(false);
     createCellsObjects();
 }
 
@@ -359,6 +366,10 @@ void GeneratedHexMap::defineWaterLevel(double perc, int xLeft, int yTop, int xRi
 }
 
 void GeneratedHexMap::adjustMapWithTectonics() {
+    raiseAlongPlateBorders(true);
+}
+
+void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     const int n = dim_i * dim_j;
     int landCount = 0;
     double hi = 0;
@@ -372,54 +383,75 @@ void GeneratedHexMap::adjustMapWithTectonics() {
     }
     const double range = hi - lo;
     for (int x = 0; x < dim_i; ++x) {
-        for (int y = 0; y < dim_j; ++y) {
-            cells[x][y] = range > 0 ? (cells[x][y] - lo) / range : 0;
-            cellsProps[x][y]->tectonicPlateId = -1;
-        }
+        for (int y = 0; y < dim_j; ++y) cells[x][y] = range > 0 ? (cells[x][y] - lo) / range : 0;
     }
 
-    std::vector<GeneratedCellProperties*> queue;
+    // Plates and rings live in flat arrays while they grow: the walks stay within a few cache lines.
+    std::vector<int>& plate = scratchA;
+    std::vector<int>& ring = scratchB;
+    std::vector<int>& queue = scratchC;
+    plate.assign(static_cast<std::size_t>(n), -1);
+    ring.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? records[i]->ringId : -1;
+    queue.clear();
     for (int p = 0; p < NUM_TECTONIC_PLATES; ++p) {
         const int x = randomIndex(dim_i);
         const int y = randomIndex(dim_j);
-        GeneratedCellProperties* rec = cellsProps[x][y].get();
-        rec->tectonicPlateId = p;
-        queue.push_back(rec);
+        const int i = linearIndex(x, y);
+        plate[i] = p;
+        queue.push_back(i);
     }
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        GeneratedCellProperties* q = queue[i];
+    // The growth draws a coin per free neighbour; without branches on the coin (half of them would be
+    // mispredicted) and with the source's state in a register. Same draws, same order as random().
+    std::size_t length = queue.size();
+    std::uint32_t s = static_cast<std::uint32_t>(seed);
+    for (std::size_t k = 0; k < length; ++k) {
+        if (queue.size() < length + 7) queue.resize(2 * queue.size() + 7);
+        const int q = queue[k];
+        const int own = plate[q];
         bool leftFree = false;
-        for (GeneratedCellProperties* nb : q->neighBours) {
-            if (nb->tectonicPlateId != -1) continue;
-            if (random() < 0.5) {
-                nb->tectonicPlateId = q->tectonicPlateId;
-                queue.push_back(nb);
-            } else {
-                leftFree = true;
-            }
+        const int* nbs = &neighbourIndices[static_cast<std::size_t>(q) * 6];
+        for (int j = 0, count = neighbourCounts[q]; j < count; ++j) {
+            const int nb = nbs[j];
+            if (plate[nb] != -1) continue;
+            s ^= s << 21;
+            s ^= s >> 3;
+            s ^= s << 4;
+            const double draw =
+                static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
+                4.656612875245797e-10;
+            const bool take = draw < 0.5;
+            plate[nb] = take ? own : -1;
+            queue[length] = nb;
+            length += take;
+            leftFree = leftFree || !take;
         }
-        if (leftFree) queue.push_back(q);
+        queue[length] = q;
+        length += leftFree;
     }
+    seed = static_cast<std::int32_t>(s);
+    queue.resize(length);
 
-    std::vector<GeneratedCellProperties*> rings;
-    for (int x = 0; x < dim_i; ++x) {
-        for (int y = 0; y < dim_j; ++y) {
-            GeneratedCellProperties* rec = cellsProps[x][y].get();
-            for (const GeneratedCellProperties* nb : rec->neighBours) {
-                if (nb->tectonicPlateId != rec->tectonicPlateId) {
-                    rec->ringId = 0;
-                    rings.push_back(rec);
-                }
+    std::vector<int>& rings = scratchD;
+    rings.clear();
+    for (int i = 0; i < n; ++i) {
+        const int* nbs = &neighbourIndices[static_cast<std::size_t>(i) * 6];
+        for (int j = 0, count = neighbourCounts[i]; j < count; ++j) {
+            if (plate[nbs[j]] != plate[i]) {
+                ring[i] = 0;
+                rings.push_back(i);
             }
         }
     }
     int maxRing = 0;
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        GeneratedCellProperties* e = rings[i];
-        for (GeneratedCellProperties* nb : e->neighBours) {
-            if (nb->ringId != -1) continue;
-            nb->ringId = e->ringId + 1;
-            maxRing = std::max(maxRing, nb->ringId);
+    for (std::size_t k = 0; k < rings.size(); ++k) {
+        const int e = rings[k];
+        const int* nbs = &neighbourIndices[static_cast<std::size_t>(e) * 6];
+        for (int j = 0, count = neighbourCounts[e]; j < count; ++j) {
+            const int nb = nbs[j];
+            if (ring[nb] != -1) continue;
+            ring[nb] = ring[e] + 1;
+            maxRing = std::max(maxRing, ring[nb]);
             rings.push_back(nb);
         }
     }
@@ -428,11 +460,17 @@ void GeneratedHexMap::adjustMapWithTectonics() {
         for (int y = 0; y < dim_j; ++y) {
             // With no ring beyond the border (or no border at all) there is nothing to fall off to.
             const double f =
-                maxRing > 0 ? 1 + static_cast<double>(maxRing - cellsProps[x][y]->ringId) / maxRing : 1;
+                maxRing > 0 ? 1 + static_cast<double>(maxRing - ring[linearIndex(x, y)]) / maxRing : 1;
             cells[x][y] *= f * f;
         }
     }
-    for (GeneratedCellProperties* rec : queue) rec->tempValue = -1;
+    if (keepInRecords) {
+        for (int i = 0; i < n; ++i) {
+            records[i]->tectonicPlateId = plate[i];
+            records[i]->ringId = ring[i];
+        }
+        for (int i : queue) records[i]->tempValue = -1;
+    }
 
     defineWaterLevel(n > 0 ? 1 - static_cast<double>(landCount) / n : 1, 0, 0, dim_i - 1, dim_j - 1);
 }
@@ -446,120 +484,207 @@ void GeneratedHexMap::createCellsObjects() {
 }
 
 void GeneratedHexMap::classifyLandAndSea() {
+    // Worked out on flat arrays by linearIndex, then written to the records in one pass.
+    const int n = dim_i * dim_j;
+    const auto un = static_cast<std::size_t>(n);
+    std::vector<double>& height = classHeights;
+    std::vector<double>& ridge = classRidges;
+    std::vector<std::uint8_t>& land = classLand;
+    std::vector<std::uint8_t>& coast = classCoast;
+    std::vector<std::uint8_t>& geoCentre = classGeoCentre;
+    std::vector<std::uint8_t>& inner = classInner;
+    std::vector<std::uint8_t>& lake = classLake;
+    std::vector<int>& ring = scratchA;
+    std::vector<int>& mark = scratchB;
+    std::vector<int>& massOf = scratchC;
+    std::vector<int>& landType = scratchD;
+    height.resize(un);
+    ridge.resize(un);
+    land.resize(un);
+    coast.assign(un, 0);
+    geoCentre.assign(un, 0);
+    inner.assign(un, 0);
+    lake.assign(un, 0);
+    ring.assign(un, -1);
+    mark.assign(un, -1);
+    massOf.assign(un, -1);
+    landType.assign(un, 0);
     for (int x = 0; x < dim_i; ++x) {
         for (int y = 0; y < dim_j; ++y) {
-            GeneratedCellProperties& rec = *cellsProps[x][y];
-            rec.reset();
-            rec.isLand = cells[x][y] > 0;
-            rec.isSea = !rec.isLand;
-            rec.heightValRelative = cells[x][y];
+            const int i = linearIndex(x, y);
+            height[i] = cells[x][y];
+            land[i] = cells[x][y] > 0;
         }
     }
-    for (auto& column : cellsProps) {
-        for (auto& rec : column) rec->calcTotalHeightsOverNeighbours();
+    const auto neighboursOf = [&](int i) {
+        const int* first = &neighbourIndices[static_cast<std::size_t>(i) * 6];
+        return std::pair<const int*, const int*>{first, first + neighbourCounts[i]};
+    };
+
+    // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
+    for (int i = 0; i < n; ++i) {
+        const auto [first, last] = neighboursOf(i);
+        const std::size_t count = static_cast<std::size_t>(last - first);
+        const double own = height[i];
+        double entries[6] = {0, 0, 0, 0, 0, 0};
+        for (std::size_t k = 0; k < count; ++k) {
+            const int nb = first[k];
+            const double drop = land[nb] ? own - height[nb] : own;
+            entries[k] = own > height[nb] ? drop : 0;
+        }
+        // (k + count / 2) % count, without a division per neighbour.
+        static constexpr std::uint8_t opposite[7][6] = {
+            {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0},
+            {2, 3, 0, 1, 0, 0}, {2, 3, 4, 0, 1, 0}, {3, 4, 5, 0, 1, 2}};
+        double sum = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const double facing = entries[opposite[count][k]];
+            sum += facing > 0 ? 2 * entries[k] : entries[k];
+        }
+        ridge[i] = sum * sum;
     }
 
     // Coast: both sides of every land-sea edge.
-    landCells.clear();
-    std::vector<GeneratedCellProperties*> seaCells;
-    for (auto& column : cellsProps) {
-        for (auto& rec : column) {
-            rec->checkRingId(0);
-            if (rec->ringId != 0) continue;
-            (rec->isLand ? landCells : seaCells).push_back(rec.get());
-            rec->isCoastLine = true;
+    std::vector<int>& landList = classLandList;
+    std::vector<int>& seaList = classSeaList;
+    landList.clear();
+    seaList.clear();
+    for (int i = 0; i < n; ++i) {
+        const auto [first, last] = neighboursOf(i);
+        for (const int* nb = first; nb != last; ++nb) {
+            if (land[*nb] != land[i]) {
+                ring[i] = 0;
+                break;
+            }
         }
+        if (ring[i] != 0) continue;
+        (land[i] ? landList : seaList).push_back(i);
+        coast[i] = 1;
     }
 
     // Sea rings outward from the coast.
-    for (std::size_t i = 0; i < seaCells.size(); ++i) {
-        GeneratedCellProperties* e = seaCells[i];
-        for (GeneratedCellProperties* nb : e->neighBours) {
-            if (!nb->isSea || nb->ringId != -1) continue;
-            nb->ringId = e->ringId + 1;
-            seaCells.push_back(nb);
+    for (std::size_t k = 0; k < seaList.size(); ++k) {
+        const int e = seaList[k];
+        const auto [first, last] = neighboursOf(e);
+        for (const int* nb = first; nb != last; ++nb) {
+            if (land[*nb] || ring[*nb] != -1) continue;
+            ring[*nb] = ring[e] + 1;
+            seaList.push_back(*nb);
         }
-        e->rux3LandType = e->ringId == 0   ? Rux3Consts::LAND_SHORE
-                          : e->ringId == 1 ? Rux3Consts::LAND_SEA
-                                           : Rux3Consts::LAND_OCEAN;
+        landType[e] = ring[e] == 0   ? Rux3Consts::LAND_SHORE
+                      : ring[e] == 1 ? Rux3Consts::LAND_SEA
+                                     : Rux3Consts::LAND_OCEAN;
     }
 
     // Land rings inward; a geo-centre is a cell no land neighbour lies deeper than.
-    std::vector<GeneratedCellProperties*> geoCentres;
-    for (std::size_t i = 0; i < landCells.size(); ++i) {
-        GeneratedCellProperties* c = landCells[i];
+    std::vector<int>& geoCentres = classGeoCentres;
+    geoCentres.clear();
+    for (std::size_t k = 0; k < landList.size(); ++k) {
+        const int c = landList[k];
         bool isCentre = true;
-        for (GeneratedCellProperties* nb : c->neighBours) {
-            if (nb->heightValRelative <= 0) continue;
-            if (nb->ringId == -1) {
-                nb->ringId = c->ringId + 1;
-                landCells.push_back(nb);
+        const auto [first, last] = neighboursOf(c);
+        for (const int* p = first; p != last; ++p) {
+            const int nb = *p;
+            if (height[nb] <= 0) continue;
+            if (ring[nb] == -1) {
+                ring[nb] = ring[c] + 1;
+                landList.push_back(nb);
                 isCentre = false;
-            } else if (nb->ringId > c->ringId || (nb->ringId == c->ringId && nb->tempValue != 1)) {
+            } else if (ring[nb] > ring[c] || (ring[nb] == ring[c] && mark[nb] != 1)) {
                 // A deeper neighbour, or an equal one still to come, takes the centre from c.
                 isCentre = false;
             }
         }
         if (isCentre) {
-            c->isPossibleGeoCenter = true;
+            geoCentre[c] = 1;
             geoCentres.push_back(c);
         }
-        c->tempValue = 1;
+        mark[c] = 1;
     }
-    for (GeneratedCellProperties* c : landCells) c->tempValue = -1;
 
     // Land masses, flooded from their geo-centres.
     cellsByLandMass.clear();
     possibleCentersByLandMass.clear();
     centersOfLandMass.clear();
-    for (GeneratedCellProperties* g : geoCentres) {
-        if (g->landMassId != -1) continue;
+    std::vector<int>& mass = classMass;
+    for (const int g : geoCentres) {
+        if (massOf[g] != -1) continue;
         const int id = static_cast<int>(cellsByLandMass.size());
-        g->landMassId = id;
-        std::vector<GeneratedCellProperties*> mass{g};
-        std::vector<GeneratedCellProperties*> centres{g};
-        GeneratedCellProperties* centre = g;
-        for (std::size_t i = 0; i < mass.size(); ++i) {
-            for (GeneratedCellProperties* nb : mass[i]->neighBours) {
-                if (nb->heightValRelative <= 0 || nb->landMassId != -1) continue;
-                nb->landMassId = id;
+        massOf[g] = id;
+        mass.assign(1, g);
+        std::vector<GeneratedCellProperties*> centres{records[g]};
+        int centre = g;
+        for (std::size_t k = 0; k < mass.size(); ++k) {
+            const auto [first, last] = neighboursOf(mass[k]);
+            for (const int* p = first; p != last; ++p) {
+                const int nb = *p;
+                if (height[nb] <= 0 || massOf[nb] != -1) continue;
+                massOf[nb] = id;
                 mass.push_back(nb);
-                if (!nb->isPossibleGeoCenter) continue;
-                centres.push_back(nb);
-                if (nb->ringId > centre->ringId) centre = nb;
+                if (!geoCentre[nb]) continue;
+                centres.push_back(records[nb]);
+                if (ring[nb] > ring[centre]) centre = nb;
             }
         }
-        cellsByLandMass.push_back(std::move(mass));
+        std::vector<GeneratedCellProperties*> massRecords(mass.size());
+        for (std::size_t k = 0; k < mass.size(); ++k) massRecords[k] = records[mass[k]];
+        cellsByLandMass.push_back(std::move(massRecords));
         possibleCentersByLandMass.push_back(std::move(centres));
-        centersOfLandMass.push_back(centre);
+        centersOfLandMass.push_back(records[centre]);
     }
 
-    // Basins: land without an outlet.
-    std::vector<GeneratedCellProperties*> basins;
-    for (auto& column : cellsProps) {
-        for (auto& rec : column) {
-            rec->checkIfInnerWater();
-            if (rec->isInnerWater) basins.push_back(rec.get());
+    // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
+    const auto checkInner = [&](int i) {
+        if (inner[i] || height[i] <= 0) return;
+        const auto [first, last] = neighboursOf(i);
+        for (const int* p = first; p != last; ++p) {
+            if (height[*p] <= height[i] && !inner[*p]) return;
         }
+        inner[i] = 1;
+    };
+    std::vector<int>& basins = classBasins;
+    basins.clear();
+    for (int i = 0; i < n; ++i) {
+        checkInner(i);
+        if (inner[i]) basins.push_back(i);
     }
-    for (std::size_t i = 0; i < basins.size(); ++i) {
-        for (GeneratedCellProperties* nb : basins[i]->neighBours) {
-            if (nb->isInnerWater) continue;
-            nb->checkIfInnerWater();
-            if (nb->isInnerWater) basins.push_back(nb);
+    for (std::size_t k = 0; k < basins.size(); ++k) {
+        const auto [first, last] = neighboursOf(basins[k]);
+        for (const int* p = first; p != last; ++p) {
+            if (inner[*p]) continue;
+            checkInner(*p);
+            if (inner[*p]) basins.push_back(*p);
         }
     }
 
     // Fresh lakes: about 2% of the land, never more than the basins.
     if (!basins.empty()) {
-        const double p = 0.02 * static_cast<double>(landCells.size()) / static_cast<double>(basins.size());
-        for (GeneratedCellProperties* b : basins) {
+        const double p = 0.02 * static_cast<double>(landList.size()) / static_cast<double>(basins.size());
+        for (const int b : basins) {
             if (random() < p) {
-                b->isFreshLake = true;
-                b->rux3LandType = Rux3Consts::LAND_FRESHLAKE;
+                lake[b] = 1;
+                landType[b] = Rux3Consts::LAND_FRESHLAKE;
             }
         }
     }
+
+    for (int i = 0; i < n; ++i) {
+        GeneratedCellProperties& rec = *records[i];
+        rec.reset();
+        rec.isLand = land[i];
+        rec.isSea = !land[i];
+        rec.heightValRelative = height[i];
+        rec.totHeightOverNeighbours = ridge[i];
+        rec.ringId = ring[i];
+        rec.isCoastLine = coast[i];
+        rec.rux3LandType = landType[i];
+        rec.isPossibleGeoCenter = geoCentre[i];
+        rec.landMassId = massOf[i];
+        rec.isInnerWater = inner[i];
+        rec.isFreshLake = lake[i];
+    }
+    landCells.resize(landList.size());
+    for (std::size_t k = 0; k < landList.size(); ++k) landCells[k] = records[landList[k]];
 }
 
 std::string GeneratedHexMap::drawName() {
@@ -568,20 +693,45 @@ std::string GeneratedHexMap::drawName() {
 }
 
 void GeneratedHexMap::createRivers() {
+    // The weighted draw walks every eligible cell of a mass per attempt: from a compact list of
+    // weights, not through the records. Eligibility only changes where a river is laid.
+    struct Candidate {
+        int ring;
+        GeneratedCellProperties* cell;
+    };
+    std::vector<Candidate> candidates;
     for (const auto& mass : cellsByLandMass) {
         const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
+        if (attempts <= 0) continue;
+        candidates.clear();
+        for (GeneratedCellProperties* c : mass) {
+            if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
+            candidates.push_back({c->ringId, c});
+        }
         for (int a = 0; a < attempts; ++a) {
             // Weighted by distance from the coast; the first eligible cell is always taken, since
-            // the source can draw 1.0 and above.
-            GeneratedCellProperties* source = nullptr;
+            // the source can draw 1.0 and above. The draws are random()'s, in a register.
+            std::uint32_t s = static_cast<std::uint32_t>(seed);
+            std::size_t source = candidates.size();
             double weights = 0;
-            for (GeneratedCellProperties* c : mass) {
-                if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
-                weights += c->ringId;
-                const bool hit = random() < c->ringId / weights;
-                if (hit || source == nullptr) source = c;
+            for (std::size_t k = 0; k < candidates.size(); ++k) {
+                const int ring = candidates[k].ring;
+                weights += ring;
+                s ^= s << 21;
+                s ^= s >> 3;
+                s ^= s << 4;
+                const double draw =
+                    static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
+                    4.656612875245797e-10;
+                if (draw < ring / weights || k == 0) source = k;
             }
-            if (source != nullptr) createRiverFromCellAtNew(source->coordX, source->coordY);
+            seed = static_cast<std::int32_t>(s);
+            if (source == candidates.size()) continue;
+            GeneratedCellProperties* start = candidates[source].cell;
+            if (!createRiverFromCellAtNew(start->coordX, start->coordY)) continue;
+            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                            [](const Candidate& c) { return c.cell->isRiver; }),
+                             candidates.end());
         }
     }
 }

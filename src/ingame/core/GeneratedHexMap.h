@@ -92,6 +92,9 @@ private:
                                    int xRight, int yBotton) const;
     void defineWaterLevel(double perc, int xLeft, int yTop, int xRight, int yBotton);
     void adjustMapWithTectonics();
+    // The tectonic step; keepInRecords leaves plates and rings in the records (the classification
+    // resets them, so a whole new world skips that, and reads the rings of freshly reset records).
+    void raiseAlongPlateBorders(bool keepInRecords);
     void createCellsObjects();
     // Land and sea, coast, rings, land masses, basins and fresh lakes.
     void classifyLandAndSea();
@@ -105,6 +108,16 @@ private:
     void assignLandTypes();
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
+    // The grid flat, by linearIndex: records, and the indices of each cell's neighbours in the
+    // order of its neighBours, six slots a cell of which neighbourCounts are used.
+    std::vector<GeneratedCellProperties*> records;
+    std::vector<int> neighbourIndices;
+    std::vector<std::uint8_t> neighbourCounts;
+    // Work arrays of the passes, kept between worlds.
+    std::vector<int> scratchA, scratchB, scratchC, scratchD;
+    std::vector<double> classHeights, classRidges;
+    std::vector<std::uint8_t> classLand, classCoast, classGeoCentre, classInner, classLake;
+    std::vector<int> classLandList, classSeaList, classGeoCentres, classMass, classBasins;
     double waterLevel = 0;
     double waterLevelStep = 1;
     std::vector<double> predefinedHeights;

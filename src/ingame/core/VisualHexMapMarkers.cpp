@@ -288,7 +288,7 @@ void VisualHexMap::showCellsOwnersMilitaryControl() {
     if (gameSituationMap == nullptr || MyPool::pool == nullptr || gameSituationMap->countries.empty()) return;
     const auto& seen = gameSituationMap->cellsVisibilitiesByCountries;
     if (seen.countries() == 0) return;
-    const std::uint8_t* playerSeen = seen.ofCountry(0);
+    const auto playerSeen = seen.ofCountry(0);
     const auto& control = gameSituationMap->cellsMilControlByCountries;
     for (const auto& cnt : gameSituationMap->countries) {
         for (const Province* prov : cnt->provsList) {

@@ -146,7 +146,38 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
             columns[k * width + x] = axis(u, o.periodX);
         }
     }
+    // Each octave's lattice columns in the order the pixels meet them, and each pixel's two of them.
+    struct ColumnSlots {
+        std::uint32_t lo, hi;
+    };
+    std::vector<ColumnSlots> columnSlots(columns.size());
+    std::vector<std::int64_t> slotLattice;
+    std::vector<std::size_t> slotStart{0};
+    std::size_t widest = 0;
+    for (std::size_t k = 0; k < octaves_.size(); ++k) {
+        const std::size_t first = slotLattice.size();
+        const auto slotOf = [&](std::int64_t i) {
+            const std::size_t n = slotLattice.size() - first;
+            if (n >= 1 && slotLattice.back() == i) return static_cast<std::uint32_t>(n - 1);
+            if (n >= 2 && slotLattice[slotLattice.size() - 2] == i) return static_cast<std::uint32_t>(n - 2);
+            slotLattice.push_back(i);
+            return static_cast<std::uint32_t>(n);
+        };
+        for (int x = 0; x < width; ++x) {
+            const Axis& col = columns[k * width + x];
+            ColumnSlots& cs = columnSlots[k * width + x];
+            cs.lo = slotOf(col.lo);
+            cs.hi = slotOf(col.hi);
+        }
+        slotStart.push_back(slotLattice.size());
+        widest = std::max(widest, slotLattice.size() - first);
+    }
+    std::vector<std::uint8_t> slotLo(widest), slotHi(widest);
     std::vector<double> sums(static_cast<std::size_t>(width));
+    struct Corners {
+        std::uint8_t g00, g01, g10, g11;
+    };
+    std::vector<Corners> rowCorners(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0.0);
         for (std::size_t k = 0; k < octaves_.size(); ++k) {
@@ -159,34 +190,39 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
             const auto gradient = [](std::int64_t i, std::uint32_t rowMix) {
                 return mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ rowMix) & 7;
             };
-            // Gradients of the last lattice column met, for both rows of corners.
-            bool cached = false;
-            std::int64_t cachedI = 0;
-            std::uint32_t cachedLo = 0, cachedHi = 0;
-            const auto corners = [&](std::int64_t i, std::uint32_t& lo, std::uint32_t& hi) {
-                if (!cached || i != cachedI) {
-                    cached = true;
-                    cachedI = i;
-                    cachedLo = gradient(i, rowLo);
-                    cachedHi = gradient(i, rowHi);
-                }
-                lo = cachedLo;
-                hi = cachedHi;
-            };
-            const double fv = row.f;
+            // Gradient directions of the corners: hashed once per lattice column of the row.
+            const std::size_t firstSlot = slotStart[k];
+            const std::size_t slotCount = slotStart[k + 1] - firstSlot;
+            for (std::size_t j = 0; j < slotCount; ++j) {
+                const std::int64_t i = slotLattice[firstSlot + j];
+                slotLo[j] = static_cast<std::uint8_t>(gradient(i, rowLo));
+                slotHi[j] = static_cast<std::uint8_t>(gradient(i, rowHi));
+            }
             for (int x = 0; x < width; ++x) {
-                const Axis& col = columns[k * width + x];
-                const double fu = col.f;
-                std::uint32_t g00, g01, g10, g11;
-                corners(col.lo, g00, g01);
-                corners(col.hi, g10, g11);
-                const double n00 = kGradX[g00] * fu + kGradY[g00] * fv;
-                const double n10 = kGradX[g10] * (fu - 1) + kGradY[g10] * fv;
-                const double n01 = kGradX[g01] * fu + kGradY[g01] * (fv - 1);
-                const double n11 = kGradX[g11] * (fu - 1) + kGradY[g11] * (fv - 1);
-                const double su = col.fade;
-                sums[static_cast<std::size_t>(x)] +=
-                    o.amplitude * lerp(lerp(n00, n10, su), lerp(n01, n11, su), row.fade);
+                const ColumnSlots& cs = columnSlots[k * width + x];
+                Corners& c = rowCorners[static_cast<std::size_t>(x)];
+                c.g00 = slotLo[cs.lo];
+                c.g01 = slotHi[cs.lo];
+                c.g10 = slotLo[cs.hi];
+                c.g11 = slotHi[cs.hi];
+            }
+            const double fv = row.f;
+            const double fv1 = fv - 1;
+            const double sv = row.fade;
+            const double amplitude = o.amplitude;
+            const Axis* cols = &columns[k * width];
+            const Corners* cs = rowCorners.data();
+            double* out = sums.data();
+            for (int x = 0; x < width; ++x) {
+                const double fu = cols[x].f;
+                const double fu1 = fu - 1;
+                const Corners& c = cs[x];
+                const double n00 = kGradX[c.g00] * fu + kGradY[c.g00] * fv;
+                const double n10 = kGradX[c.g10] * fu1 + kGradY[c.g10] * fv;
+                const double n01 = kGradX[c.g01] * fu + kGradY[c.g01] * fv1;
+                const double n11 = kGradX[c.g11] * fu1 + kGradY[c.g11] * fv1;
+                const double su = cols[x].fade;
+                out[x] += amplitude * lerp(lerp(n00, n10, su), lerp(n01, n11, su), sv);
             }
         }
         for (int x = 0; x < width; ++x) {

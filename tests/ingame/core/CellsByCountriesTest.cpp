@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,52 +24,99 @@ void expectFilled(const Table& t, std::size_t cells, std::size_t countries) {
     }
 }
 
+// A pattern of seen cells that differs between neighbouring cells and countries and crosses the
+// boundaries of the words a strip is kept in.
+bool patternSeen(std::size_t cell, std::size_t country) {
+    return (cell * 7 + country * 3) % 5 < 2;
+}
+
+void fillSight(SeenCellsByCountries& t, std::size_t cells, std::size_t countries) {
+    for (std::size_t c = 0; c < cells; ++c) {
+        for (std::size_t k = 0; k < countries; ++k) t[c][k] = patternSeen(c, k) ? 1 : 0;
+    }
+}
+
+void expectSight(const SeenCellsByCountries& t, std::size_t cells, std::size_t countries) {
+    for (std::size_t c = 0; c < cells; ++c) {
+        ASSERT_EQ(t[c].size(), countries);
+        for (std::size_t k = 0; k < countries; ++k) {
+            const int want = patternSeen(c, k) ? 1 : 0;
+            ASSERT_EQ(t[c][k], want) << "cell " << c << " country " << k;
+            ASSERT_EQ(t.ofCountry(k)[c], want) << "cell " << c << " country " << k;
+            ASSERT_EQ(t.seen(k, c), want) << "cell " << c << " country " << k;
+        }
+    }
+}
+
 }  // namespace
 
 TEST(CellsByCountries, CountriesAddedLaterKeepEveryValueAndStartAtZero) {
-    CellsByCountries<int> sight;
+    SeenCellsByCountries sight;
     CountryRowsByCell<int> rows;
-    sight.resetCells(5);
+    constexpr std::size_t cells = 130;
+    sight.resetCells(cells);
     rows.resetCells(5);
     for (int k = 0; k < 20; ++k) {
         sight.addCountry();
         rows.addCountry();
     }
-    fill(sight, 5, 20);
+    fillSight(sight, cells, 20);
     fill(rows, 5, 20);
-    for (int k = 0; k < 30; ++k) {
-        sight.addCountry();
-        rows.addCountry();
+    const SeenCellsByCountries::Strip stripOf3 = sight.ofCountry(3);
+    // Growth far past any reserve: the strips already made stay where they are.
+    for (int k = 0; k < 1000; ++k) sight.addCountry();
+    for (int k = 0; k < 30; ++k) rows.addCountry();
+    EXPECT_TRUE(sight.ofCountry(3) == stripOf3);
+    for (std::size_t c = 0; c < cells; ++c) {
+        for (std::size_t k = 20; k < 1020; ++k) ASSERT_EQ(sight[c][k], 0);
     }
     for (std::size_t c = 0; c < 5; ++c) {
-        for (std::size_t k = 20; k < 50; ++k) {
-            EXPECT_EQ(sight[c][k], 0);
-            EXPECT_EQ(rows[c][k], 0);
-        }
-        for (std::size_t k = 20; k < 50; ++k) {
-            sight[c][k] = static_cast<int>(c * 1000 + k);
-            rows[c][k] = static_cast<int>(c * 1000 + k);
-        }
+        for (std::size_t k = 20; k < 50; ++k) EXPECT_EQ(rows[c][k], 0);
+        for (std::size_t k = 20; k < 50; ++k) rows[c][k] = static_cast<int>(c * 1000 + k);
     }
-    expectFilled(sight, 5, 50);
+    fillSight(sight, cells, 1020);
+    expectSight(sight, cells, 1020);
     expectFilled(rows, 5, 50);
-    // One country's strip of the sight table is indexed by cell.
-    EXPECT_EQ(sight.ofCountry(7)[3], 3007);
 }
 
-TEST(CellsByCountries, RowsWalkTheirCountriesInOrder) {
-    CellsByCountries<int> sight;
+TEST(CellsByCountries, ACountryThatHasSeenNothingCostsNothing) {
+    SeenCellsByCountries sight;
+    sight.resetCells(40);
+    for (int k = 0; k < 1000; ++k) sight.addCountry();
+    EXPECT_EQ(sight.stripsMade(), 0u);
+    // Reading makes nothing, nor does unseeing a cell never seen.
+    const SeenCellsByCountries& table = sight;
+    EXPECT_EQ(table[39][999], 0);
+    EXPECT_EQ(sight[39][999], 0);
+    EXPECT_EQ(sight.ofCountry(500)[0], 0);
+    EXPECT_FALSE(sight.ofCountry(500) == nullptr);
+    sight[3][10] = 0;
+    sight.set(11, 3, false);
+    EXPECT_EQ(sight.stripsMade(), 0u);
+    // The first cell seen makes the country's strip, and only its own.
+    sight.mark(700, 39);
+    sight[0][12] = 1;
+    EXPECT_EQ(sight.stripsMade(), 2u);
+    EXPECT_EQ(table[39][700], 1);
+    EXPECT_EQ(table[38][700], 0);
+    EXPECT_EQ(table[39][699], 0);
+    EXPECT_EQ(table[0][12], 1);
+    sight.set(700, 39, false);
+    EXPECT_EQ(table[39][700], 0);
+}
+
+TEST(CellsByCountries, RowsWalkTheCellsInOrder) {
+    SeenCellsByCountries sight;
     CountryRowsByCell<int> rows;
-    sight.resetCells(4);
+    sight.resetCells(70);
     rows.resetCells(4);
     for (int k = 0; k < 3; ++k) {
         sight.addCountry();
         rows.addCountry();
     }
-    fill(sight, 4, 3);
+    fillSight(sight, 70, 3);
     fill(rows, 4, 3);
     const std::vector<int> want{2000, 2001, 2002};
-    EXPECT_EQ(std::vector<int>(sight[2].begin(), sight[2].end()), want);
     EXPECT_EQ(std::vector<int>(rows[2].begin(), rows[2].end()), want);
     std::size_t cells = 0;
     for (const auto& row : rows) {
@@ -77,15 +125,18 @@ TEST(CellsByCountries, RowsWalkTheirCountriesInOrder) {
     }
     EXPECT_EQ(cells, 4u);
     cells = 0;
-    for (const auto row : sight) {
-        EXPECT_EQ(row[1], static_cast<int>(cells * 1000 + 1));
+    for (const auto row : std::as_const(sight)) {
+        EXPECT_EQ(row[1], patternSeen(cells, 1) ? 1 : 0);
         ++cells;
     }
-    EXPECT_EQ(cells, 4u);
+    EXPECT_EQ(cells, 70u);
+    // Rows of the table itself set what they are given.
+    for (auto row : sight) row[2] = 1;
+    for (std::size_t c = 0; c < 70; ++c) EXPECT_EQ(sight.seen(2, c), 1);
 }
 
 TEST(CellsByCountries, ANewGameStartsWithNoCountriesAndZeros) {
-    CellsByCountries<int> sight;
+    SeenCellsByCountries sight;
     CountryRowsByCell<int> rows;
     sight.resetCells(3);
     rows.resetCells(3);
@@ -93,18 +144,25 @@ TEST(CellsByCountries, ANewGameStartsWithNoCountriesAndZeros) {
         sight.addCountry();
         rows.addCountry();
     }
-    fill(sight, 3, 20);
+    fillSight(sight, 3, 20);
     fill(rows, 3, 20);
     sight.clearCountries();
     rows.clearCountries();
     EXPECT_TRUE(sight[1].empty());
     EXPECT_TRUE(rows[1].empty());
+    EXPECT_EQ(sight.stripsMade(), 0u);
     sight.addCountry();
     rows.addCountry();
     for (std::size_t c = 0; c < 3; ++c) {
         EXPECT_EQ(sight[c][0], 0);
         EXPECT_EQ(rows[c][0], 0);
     }
+    // A grid of another size reads zero everywhere, past the old grid too.
+    sight.resetCells(200);
+    sight.addCountry();
+    EXPECT_EQ(sight.ofCountry(0)[199], 0);
+    sight.mark(0, 199);
+    EXPECT_EQ(sight[199][0], 1);
 }
 
 TEST(CellsByCountries, RowsHoldEntriesOnlyForCountriesWithAValue) {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,59 @@ TEST(GameHexMap, SizingBuildsOneSharedFlowPerAdjacentPair) {
     // Row 0 has no north-west or north-east: the east neighbour sits at list position 1.
     EXPECT_EQ(m.cells[5][0]->neighBours[1], m.cells[0][0].get());
     EXPECT_EQ(m.cellsMilControlByCountries.size(), 30u);
+}
+
+// The grid joined the plain way: cell by cell, column by column, each neighbour in turn given the first
+// flow of its own that reaches the cell, else a new flow; narrow grids meet a neighbour twice or
+// are their own neighbour. The model must build the very same flows in the very same order.
+TEST(GameHexMap, SizingBuildsTheFlowsOfThePlainWalkOnEveryGridWidth) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 4}, {2, 1}, {2, 5}, {3, 3}, {4, 6}, {7, 2}, {6, 5}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        ModelWorld world(w, h);
+        const GameHexMap& m = *world.model;
+        // Each flow as the ids of its two ends, and each cell's flows as indices into that list.
+        std::vector<std::pair<int, int>> flows;
+        std::vector<std::vector<int>> cellFlows(static_cast<std::size_t>(w * h));
+        std::vector<std::vector<int>> cellNeighbours(static_cast<std::size_t>(w * h));
+        for (int i = 0; i < w; ++i) {
+            for (int j = 0; j < h; ++j) {
+                const int at = j + i * h;
+                for (const HexOffset& d : GameHexMap::neighCoords[j % 2]) {
+                    const int nj = j + d.y;
+                    if (nj < 0 || nj >= h) continue;
+                    const int nb = nj + (i + d.x + w) % w * h;
+                    cellNeighbours[at].push_back(nb);
+                    int shared = -1;
+                    for (int f : cellFlows[nb]) {
+                        if (flows[f].first == at || flows[f].second == at) {
+                            shared = f;
+                            break;
+                        }
+                    }
+                    if (shared == -1) {
+                        shared = static_cast<int>(flows.size());
+                        flows.emplace_back(at, nb);
+                    }
+                    cellFlows[at].push_back(shared);
+                }
+            }
+        }
+        ASSERT_EQ(m.interFlows.size(), flows.size());
+        for (std::size_t f = 0; f < flows.size(); ++f) {
+            EXPECT_EQ(m.interFlows[f]->cell0->linearArId, flows[f].first);
+            EXPECT_EQ(m.interFlows[f]->cell1->linearArId, flows[f].second);
+        }
+        for (const GameHexCell* c : m.linearCells) {
+            const auto at = static_cast<std::size_t>(c->linearArId);
+            ASSERT_EQ(c->neighBours.size(), cellNeighbours[at].size());
+            ASSERT_EQ(c->flows.size(), cellFlows[at].size());
+            for (std::size_t k = 0; k < c->flows.size(); ++k) {
+                EXPECT_EQ(c->neighBours[k]->linearArId, cellNeighbours[at][k]);
+                EXPECT_EQ(c->flows[k], m.interFlows[static_cast<std::size_t>(cellFlows[at][k])].get());
+            }
+        }
+    }
 }
 
 TEST(GameHexMap, FirstCellOfAFlowComesFirstColumnByColumn) {

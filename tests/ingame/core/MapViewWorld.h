@@ -122,7 +122,8 @@ struct MapViewWorld {
 
     // Marks a cell seen by a country, as the model's sight does.
     void see(const Country* cnt, int x, int y) {
-        model->cellsVisibilitiesByCountries.ofCountry(cnt->arId)[gen.linearIndex(x, y)] = 1;
+        model->cellsVisibilitiesByCountries.mark(static_cast<std::size_t>(cnt->arId),
+                                                 static_cast<std::size_t>(gen.linearIndex(x, y)));
     }
 };
 

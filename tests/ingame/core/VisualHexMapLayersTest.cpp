@@ -193,7 +193,8 @@ TEST(MapViewFog, LabelsAndArmyMarkersTakeTheirFogAtOnce) {
     // The player (country 0: a) has seen only the cells around its first city.
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
-            w.model->cellsVisibilitiesByCountries.ofCountry(0)[w.gen.linearIndex(x, y)] = 0;
+            w.model->cellsVisibilitiesByCountries.set(0, static_cast<std::size_t>(w.gen.linearIndex(x, y)),
+                                                      false);
     for (int x = 2; x <= 6; ++x)
         for (int y = 2; y <= 6; ++y) w.see(w.a, x, y);
     w.view->showVisibility2Country(w.a);
