@@ -2,31 +2,6 @@
 
 #include <cstddef>
 
-void GeneratedCellProperties::reset() {
-    rux3LandType = 0;
-    rux3OverlayFlags = 0;
-    isLand = false;
-    isSea = false;
-    isCoastLine = false;
-    isRiver = false;
-    riverFlowNeighbourId = -1;
-    riverNumInFlow = 0;
-    riverSourceNeighbourIds.clear();
-    tempValue = -1;
-    ringId = -1;
-    tectonicPlateId = 0;
-    isInnerWater = false;
-    isFreshLake = false;
-    isRiverStart = false;
-    isPossibleGeoCenter = false;
-    landMassId = -1;
-    totHeightOverNeighbours = 0;
-    landTempAdjusted = 0;
-    landHumidityAdjusted = 0;
-    isMountain = false;
-    isHill = false;
-}
-
 void GeneratedCellProperties::checkRingId(int rid) {
     if (rid != 0 || ringId != -1) return;
     for (const GeneratedCellProperties* n : neighBours) {

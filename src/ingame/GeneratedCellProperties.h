@@ -54,3 +54,29 @@ public:
     // Points this river cell's flow at nei and records the inflow on nei.
     void defineRivefFlowNeighbourId(GeneratedCellProperties* nei);
 };
+
+// Inline: the generator resets every record of the grid for each new world.
+inline void GeneratedCellProperties::reset() {
+    rux3LandType = 0;
+    rux3OverlayFlags = 0;
+    isLand = false;
+    isSea = false;
+    isCoastLine = false;
+    isRiver = false;
+    riverFlowNeighbourId = -1;
+    riverNumInFlow = 0;
+    riverSourceNeighbourIds.clear();
+    tempValue = -1;
+    ringId = -1;
+    tectonicPlateId = 0;
+    isInnerWater = false;
+    isFreshLake = false;
+    isRiverStart = false;
+    isPossibleGeoCenter = false;
+    landMassId = -1;
+    totHeightOverNeighbours = 0;
+    landTempAdjusted = 0;
+    landHumidityAdjusted = 0;
+    isMountain = false;
+    isHill = false;
+}

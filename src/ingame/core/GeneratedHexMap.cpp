@@ -432,28 +432,34 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     seed = static_cast<std::int32_t>(s);
     queue.resize(length);
 
+    // Rings: steps from the nearest plate border, breadth first from every border cell at once, so
+    // a cell's ring is its distance whatever order the border cells are listed in.
     std::vector<int>& rings = scratchD;
-    rings.clear();
+    rings.resize(static_cast<std::size_t>(n) + 6);
+    std::size_t ringCount = 0;
     for (int i = 0; i < n; ++i) {
         const int* nbs = &neighbourIndices[static_cast<std::size_t>(i) * 6];
-        for (int j = 0, count = neighbourCounts[i]; j < count; ++j) {
-            if (plate[nbs[j]] != plate[i]) {
-                ring[i] = 0;
-                rings.push_back(i);
-            }
-        }
+        bool border = false;
+        for (int j = 0, count = neighbourCounts[i]; j < count; ++j)
+            border = border || plate[nbs[j]] != plate[i];
+        if (!border) continue;
+        ring[i] = 0;
+        rings[ringCount++] = i;
     }
     int maxRing = 0;
-    for (std::size_t k = 0; k < rings.size(); ++k) {
+    for (std::size_t k = 0; k < ringCount; ++k) {
         const int e = rings[k];
+        const int next = ring[e] + 1;
         const int* nbs = &neighbourIndices[static_cast<std::size_t>(e) * 6];
+        // Without a branch on whether a neighbour is new: along a front, that is close to a coin.
         for (int j = 0, count = neighbourCounts[e]; j < count; ++j) {
             const int nb = nbs[j];
-            if (ring[nb] != -1) continue;
-            ring[nb] = ring[e] + 1;
-            maxRing = std::max(maxRing, ring[nb]);
-            rings.push_back(nb);
+            const bool fresh = ring[nb] == -1;
+            ring[nb] = fresh ? next : ring[nb];
+            rings[ringCount] = nb;
+            ringCount += fresh;
         }
+        maxRing = std::max(maxRing, ring[e]);
     }
 
     for (int x = 0; x < dim_i; ++x) {
@@ -521,8 +527,25 @@ void GeneratedHexMap::classifyLandAndSea() {
         return std::pair<const int*, const int*>{first, first + neighbourCounts[i]};
     };
 
-    // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
+    // One walk over the grid in index order for the ridge measure, the coast and the first basins:
+    // each only reads what the others leave alone, or what this walk has already done before i.
+    std::vector<int>& landList = classLandList;
+    std::vector<int>& seaList = classSeaList;
+    landList.clear();
+    seaList.clear();
+    // GeneratedCellProperties::checkIfInnerWater on the arrays.
+    const auto checkInner = [&](int i) {
+        if (inner[i] || height[i] <= 0) return;
+        const auto [first, last] = neighboursOf(i);
+        for (const int* p = first; p != last; ++p) {
+            if (height[*p] <= height[i] && !inner[*p]) return;
+        }
+        inner[i] = 1;
+    };
+    std::vector<int>& basins = classBasins;
+    basins.clear();
     for (int i = 0; i < n; ++i) {
+        // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
         const auto [first, last] = neighboursOf(i);
         const std::size_t count = static_cast<std::size_t>(last - first);
         const double own = height[i];
@@ -539,27 +562,26 @@ void GeneratedHexMap::classifyLandAndSea() {
         double sum = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const double facing = entries[opposite[count][k]];
-            sum += facing > 0 ? 2 * entries[k] : entries[k];
+            // Doubling by a factor (exact either way) and not by a branch, which the heights defeat.
+            sum += entries[k] * (facing > 0 ? 2.0 : 1.0);
         }
         ridge[i] = sum * sum;
-    }
 
-    // Coast: both sides of every land-sea edge.
-    std::vector<int>& landList = classLandList;
-    std::vector<int>& seaList = classSeaList;
-    landList.clear();
-    seaList.clear();
-    for (int i = 0; i < n; ++i) {
-        const auto [first, last] = neighboursOf(i);
+        // Coast: both sides of every land-sea edge.
         for (const int* nb = first; nb != last; ++nb) {
             if (land[*nb] != land[i]) {
                 ring[i] = 0;
                 break;
             }
         }
-        if (ring[i] != 0) continue;
-        (land[i] ? landList : seaList).push_back(i);
-        coast[i] = 1;
+        if (ring[i] == 0) {
+            (land[i] ? landList : seaList).push_back(i);
+            coast[i] = 1;
+        }
+
+        // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
+        checkInner(i);
+        if (inner[i]) basins.push_back(i);
     }
 
     // Sea rings outward from the coast.
@@ -633,21 +655,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         centersOfLandMass.push_back(records[centre]);
     }
 
-    // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
-    const auto checkInner = [&](int i) {
-        if (inner[i] || height[i] <= 0) return;
-        const auto [first, last] = neighboursOf(i);
-        for (const int* p = first; p != last; ++p) {
-            if (height[*p] <= height[i] && !inner[*p]) return;
-        }
-        inner[i] = 1;
-    };
-    std::vector<int>& basins = classBasins;
-    basins.clear();
-    for (int i = 0; i < n; ++i) {
-        checkInner(i);
-        if (inner[i]) basins.push_back(i);
-    }
+    // Basins spread to land whose only ways down lead into them.
     for (std::size_t k = 0; k < basins.size(); ++k) {
         const auto [first, last] = neighboursOf(basins[k]);
         for (const int* p = first; p != last; ++p) {
