@@ -12,24 +12,17 @@ MyPool::~MyPool() {
 
 ProjectStartContainer* MyPool::getAContainer(GameHexCell* cl, double coef, double numVal, int intVal) {
     ProjectStartContainer* item = nullptr;
-    for (std::size_t k = firstFreeContainer; k < containers.size(); ++k) {
-        if (containers[k]->isInPool) {
-            item = containers[k].get();
-            firstFreeContainer = k + 1;
-            break;
-        }
-    }
-    if (item == nullptr) {
+    std::size_t at = std::min(firstFreeContainer, containers.size());
+    while (at < containers.size() && !containers[at]->isInPool) ++at;
+    if (at < containers.size()) {
+        item = containers[at].get();
+    } else {
         containers.push_back(std::make_unique<ProjectStartContainer>());
         item = containers.back().get();
-        item->pool = this;
-        item->poolIndex = containers.size() - 1;
-        firstFreeContainer = containers.size();
+        item->ownerPool = this;
+        item->poolIndex = at;
     }
+    firstFreeContainer = at + 1;
     item->setProperties(cl, coef, numVal, intVal);
     return item;
-}
-
-void MyPool::noteContainerFree(std::size_t index) {
-    firstFreeContainer = std::min(firstFreeContainer, index);
 }

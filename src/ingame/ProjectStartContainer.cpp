@@ -20,5 +20,5 @@ void ProjectStartContainer::updateVals() {
 
 void ProjectStartContainer::back2Pool() {
     isInPool = true;
-    if (pool != nullptr) pool->noteContainerFree(poolIndex);
+    if (ownerPool != nullptr) ownerPool->noteContainerFree(poolIndex);
 }

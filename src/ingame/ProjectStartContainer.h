@@ -15,6 +15,7 @@ public:
     void setProperties(GameHexCell* cl, double coef, double numVal, int intVal);
     // Copies the cell's present scratch values.
     void updateVals();
+    // Back to the pool it came from, which then looks for a free record from this one on.
     void back2Pool();
 
     GameHexCell* cell = nullptr;
@@ -22,7 +23,7 @@ public:
     double tmpVal = 1;
     int tmpIntVal = -1;
     bool isInPool = true;
-    // The pool that made the record and its place there, or null for a record made elsewhere.
-    MyPool* pool = nullptr;
+    // The pool that made the record and its place in that pool's list; null when made elsewhere.
+    MyPool* ownerPool = nullptr;
     std::size_t poolIndex = 0;
 };
