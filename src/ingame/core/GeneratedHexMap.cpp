@@ -122,6 +122,13 @@ struct Histogram {
         width = largest / divisor;
         for (const GeneratedCellProperties* c : records) ++bins[binOf(value(*c))];
     }
+    // The same from values already read out of the records.
+    Histogram(const std::vector<double>& values, double divisor) {
+        double largest = 0;
+        for (const double v : values) largest = std::max(largest, v);
+        width = largest / divisor;
+        for (const double v : values) ++bins[binOf(v)];
+    }
     int binOf(double q) const {
         if (!(width > 0)) return 0;
         const int b = truncToInt(q / width);
@@ -818,8 +825,11 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
 
 void GeneratedHexMap::createHillsAndMountains() {
     const int land = static_cast<int>(landCells.size());
-    const Histogram ridges(landCells, 255.999,
-                           [](const GeneratedCellProperties& c) { return c.totHeightOverNeighbours; });
+    // The ridge measures read out of the records once; the histogram walks them twice.
+    std::vector<double>& ridge = landValuesA;
+    ridge.resize(landCells.size());
+    for (std::size_t k = 0; k < landCells.size(); ++k) ridge[k] = landCells[k]->totHeightOverNeighbours;
+    const Histogram ridges(ridge, 255.999);
     const int mountainTarget = truncToInt(0.08 * land);
     const int hillTarget = truncToInt(0.12 * land);
     int mountainBin = 0, hillBin = 0;
@@ -843,9 +853,11 @@ void GeneratedHexMap::createHillsAndMountains() {
     // Mid-bin levels: the lower edge would let the whole shared bin in.
     const double mountainLevel = (mountainBin + 0.5) * ridges.width;
     const double hillLevel = (hillBin + 0.5) * ridges.width;
-    for (GeneratedCellProperties* c : landCells) {
-        if (c->rux3LandType == Rux3Consts::LAND_FRESHLAKE || c->totHeightOverNeighbours < hillLevel) continue;
-        if (c->totHeightOverNeighbours >= mountainLevel) {
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        if (ridge[k] < hillLevel) continue;
+        GeneratedCellProperties* c = landCells[k];
+        if (c->rux3LandType == Rux3Consts::LAND_FRESHLAKE) continue;
+        if (ridge[k] >= mountainLevel) {
             c->isMountain = true;
             c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
             c->mountName = drawName();
@@ -872,8 +884,16 @@ void GeneratedHexMap::fillClimate() {
 
 void GeneratedHexMap::assignLandTypes() {
     const int land = static_cast<int>(landCells.size());
-    const Histogram wet(landCells, 255.99,
-                        [](const GeneratedCellProperties& c) { return c.landHumidityAdjusted; });
+    // Humidity and temperature read out of the records once; the histograms walk these.
+    std::vector<double>& humidity = landValuesA;
+    std::vector<double>& temperature = landValuesB;
+    humidity.resize(landCells.size());
+    temperature.resize(landCells.size());
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        humidity[k] = landCells[k]->landHumidityAdjusted;
+        temperature[k] = landCells[k]->landTempAdjusted;
+    }
+    const Histogram wet(humidity, 255.99);
     const int jungleBin = wet.walkDown(256, truncToInt(0.1 * land));
     const int forestBin = wet.walkDown(jungleBin, truncToInt(0.15 * land));
     const int grassBin = wet.walkDown(forestBin, truncToInt(0.35 * land));
@@ -881,21 +901,23 @@ void GeneratedHexMap::assignLandTypes() {
     const double forestLevel = wet.lowerEdge(forestBin);
     const double grassLevel = wet.lowerEdge(grassBin);
 
-    std::vector<GeneratedCellProperties*> dry;
-    for (GeneratedCellProperties* c : landCells) {
-        if (c->landHumidityAdjusted < grassLevel) dry.push_back(c);
+    std::vector<double>& dry = landValuesC;
+    dry.clear();
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        if (humidity[k] < grassLevel) dry.push_back(temperature[k]);
     }
     // Shares of all land, not of the dry part.
-    const Histogram warm(dry, 255.99, [](const GeneratedCellProperties& c) { return c.landTempAdjusted; });
+    const Histogram warm(dry, 255.99);
     const int desertBin = warm.walkDown(256, truncToInt(0.1 * land));
     const int steppesBin = warm.walkDown(desertBin, truncToInt(0.2 * land));
     const double desertLevel = warm.lowerEdge(desertBin);
     const double steppesLevel = warm.lowerEdge(steppesBin);
 
-    for (GeneratedCellProperties* c : landCells) {
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        GeneratedCellProperties* c = landCells[k];
         if (c->rux3LandType != 0) continue;
-        const double h = c->landHumidityAdjusted;
-        const double t = c->landTempAdjusted;
+        const double h = humidity[k];
+        const double t = temperature[k];
         if (h >= grassLevel) {
             c->rux3LandType = Rux3Consts::LAND_GRASSLAND;
             if (h >= jungleLevel) {

@@ -116,6 +116,7 @@ private:
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
     std::vector<double> classHeights, classRidges;
+    std::vector<double> landValuesA, landValuesB, landValuesC;
     std::vector<std::uint8_t> classLand, classCoast, classGeoCentre, classInner, classLake;
     std::vector<int> classLandList, classSeaList, classGeoCentres, classMass, classBasins;
     double waterLevel = 0;
