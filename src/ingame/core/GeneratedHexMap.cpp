@@ -711,17 +711,22 @@ void GeneratedHexMap::createRivers() {
     // The weighted draw walks every eligible cell of a mass per attempt: from a compact list of
     // weights, not through the records. Eligibility only changes where a river is laid.
     struct Candidate {
-        int ring;
+        int ring;  // 0 once a river runs through it
+        int index;
         GeneratedCellProperties* cell;
     };
     std::vector<Candidate> candidates;
+    std::vector<int>& positionAt = scratchA;  // a cell's place in the list, -1 for none
+    positionAt.assign(static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j), -1);
     for (const auto& mass : cellsByLandMass) {
         const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
         if (attempts <= 0) continue;
         candidates.clear();
         for (GeneratedCellProperties* c : mass) {
             if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
-            candidates.push_back({c->ringId, c});
+            const int index = linearIndex(c->coordX, c->coordY);
+            positionAt[index] = static_cast<int>(candidates.size());
+            candidates.push_back({c->ringId, index, c});
         }
         for (int a = 0; a < attempts; ++a) {
             // Weighted by distance from the coast; the first eligible cell is always taken, since
@@ -744,10 +749,24 @@ void GeneratedHexMap::createRivers() {
             if (source == candidates.size()) continue;
             GeneratedCellProperties* start = candidates[source].cell;
             if (!createRiverFromCellAtNew(start->coordX, start->coordY)) continue;
-            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                            [](const Candidate& c) { return c.cell->isRiver; }),
+            // The river's cells leave the list, found through their places rather than their records.
+            std::size_t first = candidates.size();
+            for (const GeneratedCellProperties* c : riverPath) {
+                const int index = linearIndex(c->coordX, c->coordY);
+                const int at = positionAt[index];
+                if (at < 0) continue;
+                positionAt[index] = -1;
+                candidates[static_cast<std::size_t>(at)].ring = 0;
+                first = std::min(first, static_cast<std::size_t>(at));
+            }
+            candidates.erase(std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(first),
+                                            candidates.end(), [](const Candidate& c) { return c.ring == 0; }),
                              candidates.end());
+            for (std::size_t k = first; k < candidates.size(); ++k) {
+                positionAt[candidates[k].index] = static_cast<int>(k);
+            }
         }
+        for (const Candidate& c : candidates) positionAt[c.index] = -1;
     }
 }
 
@@ -789,7 +808,8 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     }
 
     // Back to the source one step count at a time, never stepping down: rivers run downhill.
-    std::vector<GeneratedCellProperties*> path{end};
+    std::vector<GeneratedCellProperties*>& path = riverPath;
+    path.assign(1, end);
     while (path.back()->tempValue >= 1) {
         const GeneratedCellProperties* cur = path.back();
         GeneratedCellProperties* choice = nullptr;
