@@ -333,11 +333,22 @@ void GameHexMap::handleVictoriousIdeas() {
 
 void GameHexMap::purgeEndedProjects() {
     if (currentTurn % 10 != 0) return;
+    // An ended project is freed here unless something outside the list may still point at it:
+    // an army it supplies, or the map view, which shows only the player's projects. The rest
+    // would pile up all game: hundreds of thousands in a long game on a large map.
+    std::vector<const Project*> held;
+    for (const auto* list : {&armies, &retiredArmies}) {
+        for (const auto& a : *list) {
+            if (a->associatedProject != nullptr) held.push_back(a->associatedProject);
+        }
+    }
+    std::sort(held.begin(), held.end());
+    const Country* player = countries.empty() ? nullptr : countries[0].get();
     std::size_t kept = 0;
     for (auto& p : projects) {
         if (p->isActive) {
             projects[kept++] = std::move(p);
-        } else {
+        } else if (p->countryOwner == player || std::binary_search(held.begin(), held.end(), p.get())) {
             retiredProjects.push_back(std::move(p));
         }
     }

@@ -175,6 +175,8 @@ public:
     std::vector<std::unique_ptr<Country>> countries;
     std::vector<std::unique_ptr<Province>> provinces;
     std::vector<std::unique_ptr<Project>> projects;
+    // Ended projects the purge keeps alive, since an army or the map view may still read them.
+    const std::vector<std::unique_ptr<Project>>& endedProjectsKept() const { return retiredProjects; }
     int currentTurn = 0;
     bool need2StopMoving = false;
     // Creation order; a beaten army leaves during the move it is beaten in.

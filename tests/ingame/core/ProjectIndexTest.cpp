@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,6 +93,46 @@ TEST(ProjectLookups, FollowProjectsAddedEndedAndPurged) {
               w.model->projects.back().get());
     w.model->clearProjects();
     EXPECT_EQ(w.model->getProjectOfProperties(b, nullptr, C::PROJ_EXPLORATION), nullptr);
+    EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");
+}
+
+// Ended projects leave memory at the purge, except those an army or the map view may still read:
+// the army's supply and the player's projects (the only ones the view shows).
+TEST(ProjectLookups, ThePurgeFreesEndedProjectsNothingElseReads) {
+    ProjectsWorld w(10, 8);
+    Country* player = w.country();
+    Country* rival = w.country();
+    w.province(player, 2, 2);
+    w.province(rival, 7, 5);
+    Army* army = w.model->createNewArmy4Player(rival->arId, 7, 4);
+    ASSERT_NE(army, nullptr);
+    Project* supply = army->associatedProject;
+    ASSERT_NE(supply, nullptr);
+    Project* seen = w.model->startProject(4, 4, C::PROJ_EXPLORATION, -1, player->arId, -1);
+    Project* unseen = w.model->startProject(6, 4, C::PROJ_EXPLORATION, -1, rival->arId, -1);
+    ASSERT_NE(seen, nullptr);
+    ASSERT_NE(unseen, nullptr);
+    // The planners stay idle, so the moves end nothing else of the rival's.
+    player->isActive = false;
+    rival->isActive = false;
+    for (Project* pr : {supply, seen, unseen}) w.model->fixProjectCompletion(pr, false, true);
+    for (int k = 0; k < 10; ++k) w.model->makeAMove();
+
+    const auto& kept = w.model->endedProjectsKept();
+    auto isKept = [&](const Project* pr) {
+        return std::any_of(kept.begin(), kept.end(), [pr](const auto& p) { return p.get() == pr; });
+    };
+    EXPECT_TRUE(isKept(supply));
+    EXPECT_TRUE(isKept(seen));
+    for (const auto& p : w.model->projects) EXPECT_TRUE(p->isActive);
+    // Everything kept is the player's or an army's; the rival's exploration went.
+    for (const auto& p : kept) {
+        EXPECT_FALSE(p->isActive);
+        EXPECT_TRUE(p->countryOwner == player || p.get() == supply);
+    }
+    // What is kept is still there to read.
+    EXPECT_EQ(army->associatedProject->completionActionId, C::PROJ_ARMY_SUPPLY);
+    EXPECT_EQ(seen->countryOwner, player);
     EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");
 }
 
