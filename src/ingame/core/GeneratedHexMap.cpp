@@ -503,6 +503,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     std::vector<double>& height = classHeights;
     std::vector<double>& ridge = classRidges;
     std::vector<std::uint8_t>& land = classLand;
+    std::vector<std::uint8_t>& notAbove = classNotAbove;
     std::vector<std::uint8_t>& coast = classCoast;
     std::vector<std::uint8_t>& geoCentre = classGeoCentre;
     std::vector<std::uint8_t>& inner = classInner;
@@ -514,6 +515,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     height.resize(un);
     ridge.resize(un);
     land.resize(un);
+    notAbove.resize(un);
     coast.assign(un, 0);
     geoCentre.assign(un, 0);
     inner.assign(un, 0);
@@ -527,6 +529,7 @@ void GeneratedHexMap::classifyLandAndSea() {
             const int i = linearIndex(x, y);
             height[i] = cells[x][y];
             land[i] = cells[x][y] > 0;
+            notAbove[i] = cells[x][y] <= 0;  // the walks' own test, in a byte
         }
     }
     const auto neighboursOf = [&](int i) {
@@ -614,7 +617,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         const auto [first, last] = neighboursOf(c);
         for (const int* p = first; p != last; ++p) {
             const int nb = *p;
-            if (height[nb] <= 0) continue;
+            if (notAbove[nb]) continue;
             if (ring[nb] == -1) {
                 ring[nb] = ring[c] + 1;
                 landList.push_back(nb);
@@ -647,7 +650,7 @@ void GeneratedHexMap::classifyLandAndSea() {
             const auto [first, last] = neighboursOf(mass[k]);
             for (const int* p = first; p != last; ++p) {
                 const int nb = *p;
-                if (height[nb] <= 0 || massOf[nb] != -1) continue;
+                if (notAbove[nb] || massOf[nb] != -1) continue;
                 massOf[nb] = id;
                 mass.push_back(nb);
                 if (!geoCentre[nb]) continue;

@@ -119,7 +119,7 @@ private:
     std::vector<GeneratedCellProperties*> riverPath;
     std::vector<double> classHeights, classRidges;
     std::vector<double> landValuesA, landValuesB, landValuesC;
-    std::vector<std::uint8_t> classLand, classCoast, classGeoCentre, classInner, classLake;
+    std::vector<std::uint8_t> classLand, classNotAbove, classCoast, classGeoCentre, classInner, classLake;
     std::vector<int> classLandList, classSeaList, classGeoCentres, classMass, classBasins;
     double waterLevel = 0;
     double waterLevelStep = 1;
