@@ -75,8 +75,8 @@ void BM_ClassicGameLong(benchmark::State& state) {
         cpu.reserve(static_cast<std::size_t>(moves));
         std::printf("%dx%d/%d classic, set-up %.1f ms\n", side, side, numCountries, setUpMs);
         std::printf(
-            "  moves      median   p90      worst   | cpu median  p90  worst | countries (active)  peak "
-            "MB\n");
+            "  moves      median   p90      worst   at  | cpu median  p90  worst | countries (active)  "
+            "peak MB\n");
         for (int k = 1; k <= moves; ++k) {
             if (perfCtl != nullptr && k == perfFrom) {
                 if (std::FILE* ctl = std::fopen(perfCtl, "w")) {
@@ -96,12 +96,13 @@ void BM_ClassicGameLong(benchmark::State& state) {
                 const std::vector<double> cpuStretch(cpu.begin() + from, cpu.end());
                 const auto active = std::count_if(model.countries.begin(), model.countries.end(),
                                                   [](const auto& c) { return c->isActive; });
-                std::printf("  %4td-%4d  %7.2f  %7.2f  %7.2f | %7.2f  %7.2f  %7.2f | %5zu (%zu)  %9.0f\n",
-                            from + 1, k, percentile(stretch, 0.5), percentile(stretch, 0.9),
-                            *std::max_element(stretch.begin(), stretch.end()), percentile(cpuStretch, 0.5),
-                            percentile(cpuStretch, 0.9),
-                            *std::max_element(cpuStretch.begin(), cpuStretch.end()), model.countries.size(),
-                            static_cast<std::size_t>(active), peakMegabytes());
+                const auto worst = std::max_element(stretch.begin(), stretch.end());
+                std::printf(
+                    "  %4td-%4d  %7.2f  %7.2f  %7.2f %4td | %7.2f  %7.2f  %7.2f | %5zu (%zu)  %9.0f\n",
+                    from + 1, k, percentile(stretch, 0.5), percentile(stretch, 0.9), *worst,
+                    from + 1 + (worst - stretch.begin()), percentile(cpuStretch, 0.5),
+                    percentile(cpuStretch, 0.9), *std::max_element(cpuStretch.begin(), cpuStretch.end()),
+                    model.countries.size(), static_cast<std::size_t>(active), peakMegabytes());
                 std::fflush(stdout);
             }
         }
