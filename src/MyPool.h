@@ -2,6 +2,7 @@
 
 #include "ingame/ProjectStartContainer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ public:
     MyPool& operator=(const MyPool&) = delete;
 
     ProjectStartContainer* getAContainer(GameHexCell* cl, double coef, double numVal, int intVal);
+    // A record of the list at this place went back to the pool.
+    void noteContainerFree(std::size_t at) {
+        if (at < firstFreeContainer) firstFreeContainer = at;
+    }
 
     // The map pieces; defined in the view's library.
     TileMark* getATileMark(int x, int y, std::uint32_t cl);
@@ -75,6 +80,9 @@ public:
     static inline MyPool* pool = nullptr;
 
     std::vector<std::unique_ptr<ProjectStartContainer>> containers;
+    // Every record before this place is held: a search hands out hundreds of records, and the
+    // first free one is then found without walking the held ones each time.
+    std::size_t firstFreeContainer = 0;
     // Held through a deleter the view's library supplies, so the model never needs the piece types.
     std::unique_ptr<MapPieceLists, void (*)(MapPieceLists*)> mapPieces{nullptr, nullptr};
 };

@@ -6,16 +6,6 @@
 #include <cstdint>
 #include <numbers>
 
-int Routines::findAffinDistance(int x1, int y1, int x2, int y2) {
-    // Differences in 64 bits: far-apart ints must not overflow.
-    const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
-    const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
-    const std::int64_t ax = dx < 0 ? -dx : dx;
-    const std::int64_t ay = dy < 0 ? -dy : dy;
-    const std::int64_t d = ((dx > 0) == (dy > 0)) ? ax + ay : std::max(ax, ay);
-    return d > INT_MAX ? INT_MAX : static_cast<int>(d);
-}
-
 double Routines::calcDistBetweenPoints(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;

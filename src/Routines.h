@@ -1,12 +1,25 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 // Static geometry helpers of the rules and the map input; never instantiated.
 class Routines {
 public:
     Routines() = delete;
 
     // Steps between two cells given by their skewed coordinates; the column wrap is ignored.
-    static int findAffinDistance(int x1, int y1, int x2, int y2);
+    // Inline: the searches and plans take it hundreds of times per candidate list.
+    static int findAffinDistance(int x1, int y1, int x2, int y2) {
+        // Differences in 64 bits: far-apart ints must not overflow.
+        const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
+        const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
+        const std::int64_t ax = dx < 0 ? -dx : dx;
+        const std::int64_t ay = dy < 0 ? -dy : dy;
+        const std::int64_t d = ((dx > 0) == (dy > 0)) ? ax + ay : std::max(ax, ay);
+        return d > INT_MAX ? INT_MAX : static_cast<int>(d);
+    }
 
     static double calcDistBetweenPoints(double x1, double y1, double x2, double y2);
 

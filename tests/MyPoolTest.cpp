@@ -44,6 +44,37 @@ TEST(MyPool, HandsOutTheFirstFreeRecordBeforeMakingANewOne) {
     EXPECT_EQ(extra, pool.containers.back().get());
 }
 
+TEST(MyPool, TheFirstFreeRecordIsFoundWhateverOrderRecordsComeBackIn) {
+    MyPool pool;
+    GameHexCell a;
+    std::vector<ProjectStartContainer*> held;
+    for (int k = 0; k < 6; ++k) held.push_back(pool.getAContainer(&a, 1, 0, 0));
+    // Back in a higher place first, then a lower one: the lower one is handed out first.
+    held[4]->back2Pool();
+    held[1]->back2Pool();
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[1]);
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[4]);
+    EXPECT_EQ(pool.containers.size(), 6u);
+    // A whole list back, as after a search, and one kept out again as a chosen record is.
+    for (auto* c : held) c->back2Pool();
+    held[0]->isInPool = false;
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[1]);
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[2]);
+    held[0]->back2Pool();
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[0]);
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[3]);
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[4]);
+    EXPECT_EQ(pool.getAContainer(&a, 1, 0, 0), held[5]);
+    ProjectStartContainer* grown = pool.getAContainer(&a, 1, 0, 0);
+    EXPECT_EQ(pool.containers.size(), 7u);
+    EXPECT_EQ(grown, pool.containers.back().get());
+    // A record made outside any pool goes back without one.
+    ProjectStartContainer loose;
+    loose.setProperties(&a, 1, 0, 0);
+    loose.back2Pool();
+    EXPECT_TRUE(loose.isInPool);
+}
+
 TEST(MyPool, ContainerCopiesTheCellsScratchValues) {
     ProjectStartContainer c;
     EXPECT_TRUE(c.isInPool);

@@ -1,6 +1,7 @@
 #include "ingame/Controller.h"
 
 #include "Numbers.h"
+#include "Routines.h"
 #include "ingame/CellBuilding.h"
 #include "ingame/Country.h"
 #include "ingame/GameHexCell.h"
@@ -11,7 +12,10 @@
 #include "ingame/core/GameHexMap.h"
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -226,9 +230,48 @@ ProjectStartContainer* Controller::findContainerFromListInInterestZone(
     ProjectStartContainer* best = nullptr;
     int bestDist = 0;
     int equals = 0;
+    // The planned cells' coordinates once, not once per candidate: a list may hold hundreds.
+    static thread_local std::vector<int> planXs;
+    static thread_local std::vector<int> planYs;
+    planXs.clear();
+    planYs.clear();
+    // Within these bounds the steps fit 32 bits; any grid the game makes is far inside them.
+    constexpr int bound = 1 << 28;
+    const auto inBounds = [](int v) { return v > -bound && v < bound; };
+    bool plansInBounds = true;
+    for (const CellPlan& plan : zone.cells) {
+        if (plan.cell == nullptr) continue;
+        planXs.push_back(plan.cell->coordAffinX);
+        planYs.push_back(plan.cell->coordAffinY);
+        plansInBounds = plansInBounds && inBounds(plan.cell->coordAffinX) && inBounds(plan.cell->coordAffinY);
+    }
+    // What zone.getDist2Cell gives: the fewest steps to a planned cell, -1 without one.
+    const auto dist2Zone = [&](const GameHexCell* cl) {
+        if (cl == nullptr || planXs.empty()) return -1;
+        const int x = cl->coordAffinX;
+        const int y = cl->coordAffinY;
+        const int* xs = planXs.data();
+        const int* ys = planYs.data();
+        const std::size_t n = planXs.size();
+        int d = INT_MAX;
+        if (!plansInBounds || !inBounds(x) || !inBounds(y)) {
+            for (std::size_t k = 0; k < n; ++k)
+                d = std::min(d, Routines::findAffinDistance(x, y, xs[k], ys[k]));
+            return d;
+        }
+        // The same steps without branches, so the walk over the plans is vectorised.
+        for (std::size_t k = 0; k < n; ++k) {
+            const int dx = xs[k] - x;
+            const int dy = ys[k] - y;
+            const int ax = dx < 0 ? -dx : dx;
+            const int ay = dy < 0 ? -dy : dy;
+            d = std::min(d, (dx > 0) == (dy > 0) ? ax + ay : std::max(ax, ay));
+        }
+        return d;
+    };
     for (ProjectStartContainer* c : vec) {
         if (c == nullptr) continue;
-        const int d = zone.getDist2Cell(c->cell);
+        const int d = dist2Zone(c->cell);
         if (best == nullptr || d < bestDist) {
             best = c;
             bestDist = d;

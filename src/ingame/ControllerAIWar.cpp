@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 
 #include <cstddef>
+#include <vector>
 
 // Rival countries' influence targets and armies.
 
@@ -57,25 +58,68 @@ int Controller::influenceKindFor(const Province* prov) const {
 
 void Controller::planInfluenceTargets(const std::vector<Province*>& seen) {
     Country* cnt = controlledCountry;
+    const GameHexMap* m = GameHexMap::map;
     const std::size_t limit = cnt->provsList.size() + 2;
     const bool isColony = cnt->countryStatus == C::STATUS_COLONY;
+    const std::vector<CellPlan>& plans = outerPolicyZoneOfInterest.cells;
+    // The first plan on each cell, by linearArId (its place in the zone plus one), so a large
+    // country's hundreds of seen provinces do not each walk the zone; remade after the zone changes.
+    // A cell of no linearArId of the grid falls back to the walk.
+    static thread_local std::vector<std::size_t> firstPlanAt;
+    static thread_local std::vector<std::size_t> marked;
+    const std::size_t numCells = m != nullptr ? m->linearCells.size() : 0;
+    const auto isGridCell = [&](const GameHexCell* cl) {
+        return cl->linearArId >= 0 && static_cast<std::size_t>(cl->linearArId) < numCells &&
+               m->linearCells[static_cast<std::size_t>(cl->linearArId)] == cl;
+    };
+    bool indexed = false;
+    const auto unmark = [&] {
+        for (std::size_t id : marked) firstPlanAt[id] = 0;
+        marked.clear();
+    };
+    const auto index = [&] {
+        unmark();
+        if (firstPlanAt.size() < numCells) firstPlanAt.resize(numCells, 0);
+        indexed = true;
+        for (std::size_t k = 0; k < plans.size(); ++k) {
+            const GameHexCell* cl = plans[k].cell;
+            if (cl == nullptr) continue;
+            if (!isGridCell(cl)) {
+                indexed = false;
+                return;
+            }
+            const auto id = static_cast<std::size_t>(cl->linearArId);
+            if (firstPlanAt[id] == 0) {
+                firstPlanAt[id] = k + 1;
+                marked.push_back(id);
+            }
+        }
+    };
+    index();
     for (const Province* prov : seen) {
         if (isColony && prov->ownerCountry != cnt) continue;
         const GameHexCell* cap = capitalCell(prov);
         if (cap == nullptr) continue;
         const int kind = influenceKindFor(prov);
         const CellPlan* plan = nullptr;
-        for (const CellPlan& p : outerPolicyZoneOfInterest.cells) {
-            if (p.cell == cap) {
-                plan = &p;
-                break;
+        if (indexed && isGridCell(cap)) {
+            const std::size_t at = firstPlanAt[static_cast<std::size_t>(cap->linearArId)];
+            if (at != 0) plan = &plans[at - 1];
+        } else {
+            for (const CellPlan& p : plans) {
+                if (p.cell == cap) {
+                    plan = &p;
+                    break;
+                }
             }
         }
         if (plan != nullptr && plan->workSpecification == kind) continue;
         // The limit counts every plan of the zone, and a plan of another kind is replaced whatever it says.
-        if (plan == nullptr && outerPolicyZoneOfInterest.cells.size() >= limit) continue;
+        if (plan == nullptr && plans.size() >= limit) continue;
         addedCell2Strategy(CellPoint{cap->coordX, cap->coordY}, C::PROJ_PROPAGANDA, kind, true);
+        index();
     }
+    unmark();
 }
 
 void Controller::moveArmies(const std::vector<Province*>& seen) {
@@ -92,11 +136,17 @@ void Controller::moveArmies(const std::vector<Province*>& seen) {
     for (const Province* prov : cnt->provsList) {
         const GameHexCell* cap = capitalCell(prov);
         if (cap == nullptr) continue;
+        // The capital's control, read once per province and only where an enemy is placed.
+        double control = 0;
+        bool controlRead = false;
         for (const Army* enemy : enemies) {
             const GameHexCell* at = enemy->findCurrentLocationCell();
             if (at == nullptr) continue;
-            const double threat =
-                enemy->currentStrength / (prov->getCapitalMilControl() + 1) / (distance(cap, at) + 1);
+            if (!controlRead) {
+                control = prov->getCapitalMilControl();
+                controlRead = true;
+            }
+            const double threat = enemy->currentStrength / (control + 1) / (distance(cap, at) + 1);
             if (threatened == nullptr || threat > maxThreat) {
                 threatened = prov;
                 maxThreat = threat;

@@ -1,5 +1,6 @@
 #include "ingame/ProjectStartContainer.h"
 
+#include "MyPool.h"
 #include "Numbers.h"
 #include "ingame/GameHexCell.h"
 
@@ -15,4 +16,9 @@ void ProjectStartContainer::updateVals() {
     if (cell == nullptr) return;
     tmpVal = cell->tmpVal;
     tmpIntVal = numbers::truncToInt(cell->tmpVal2);
+}
+
+void ProjectStartContainer::back2Pool() {
+    isInPool = true;
+    if (ownerPool != nullptr) ownerPool->noteContainerFree(poolIndex);
 }

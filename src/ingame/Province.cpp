@@ -8,7 +8,9 @@
 #include "ingame/core/MapViewReceiver.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -34,19 +36,27 @@ void Province::gatherResources() {
 
     const GameHexCell* cityCell = capitalCity->baseCell;
     const int pop = capitalCity->cityPopLevel;
-    std::vector<double> yelds;
-    yelds.reserve(cellsList.size());
-    for (int r = 0; r < kParams; ++r) {
-        // Each resource picks its own best cells, up to one per person.
-        yelds.clear();
+    // Each resource picks its own best cells, up to one per person. The cells are read once for
+    // every resource: a resource's values stay in the order of the cells.
+    static thread_local std::vector<double> yelds;
+    std::size_t m = 0;
+    if (pop > 0) {
+        yelds.resize(cellsList.size() * kParams);
         for (const GameHexCell* c : cellsList) {
-            if (c != cityCell) yelds.push_back(c->getYeldOfType(r));
+            if (c == cityCell) continue;
+            for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->yeldCurrentVals[r];
+            ++m;
         }
-        const std::size_t n = std::min(static_cast<std::size_t>(std::max(pop, 0)), yelds.size());
-        std::partial_sort(yelds.begin(), yelds.begin() + static_cast<std::ptrdiff_t>(n), yelds.end(),
-                          std::greater<>());
+    }
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(pop, 0)), m);
+    for (int r = 0; r < kParams; ++r) {
+        const auto first = yelds.begin() + static_cast<std::ptrdiff_t>(r * cellsList.size());
         double sum = 0;
-        for (std::size_t k = 0; k < n; ++k) sum += yelds[k];
+        if (n > 0) {
+            std::partial_sort(first, first + static_cast<std::ptrdiff_t>(n),
+                              first + static_cast<std::ptrdiff_t>(m), std::greater<>());
+            for (std::size_t k = 0; k < n; ++k) sum += first[static_cast<std::ptrdiff_t>(k)];
+        }
         resourcesFromTerritory[r] = sum;
     }
 
@@ -121,7 +131,8 @@ void Province::handleIdeas() {
     if (model != nullptr && cityCell != nullptr && cityCell->linearArId >= 0 &&
         cityCell->linearArId < static_cast<int>(model->cellsPropagandaByCountries.size())) {
         const auto& propaganda = model->cellsPropagandaByCountries[cityCell->linearArId];
-        std::vector<double> weights(ideas.size(), 0);
+        static thread_local std::vector<double> weights;
+        weights.assign(ideas.size(), 0);
         double total = 0;
         for (std::size_t k = 1; k < ideas.size(); ++k) {
             for (const Country* s : ideas[k]->supportingCountries) {

@@ -145,7 +145,7 @@ void GameHexMap::updateSides() {
         }
     }
     searchDistances.assign(n, -1);
-    provincesByCountryStale = true;
+    provincesByCountry.stale = true;
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {
@@ -171,7 +171,7 @@ void GameHexMap::clearPrevGameData() {
     provinces.clear();
     countries.clear();
     landedCountries.clear();
-    provincesByCountryStale = true;
+    provincesByCountry.stale = true;
     cellsVisibilitiesByCountries.clearCountries();
     cellsMilControlByCountries.clearCountries();
     cellsPropagandaByCountries.clearCountries();
@@ -421,7 +421,7 @@ Province* GameHexMap::createProvWithCenter(GameHexCell* cl, Country* futureCount
     city->baseCell = cl;
     cl->building = std::move(city);
     prov->capitalCity = cl->building.get();
-    provincesByCountryStale = true;
+    provincesByCountry.stale = true;
 
     if (auto* view = MapViewReceiver::map) view->addCityPlank(cl);
     startProvinceProjects(cl, prov);
@@ -436,14 +436,14 @@ void GameHexMap::giveProv2Country(Province* prv, Country* cnt) {
 }
 
 void GameHexMap::noteProvinceGained(Country* cnt) {
-    provincesByCountryStale = true;
+    provincesByCountry.stale = true;
     const auto at = std::lower_bound(landedCountries.begin(), landedCountries.end(), cnt->arId,
                                      [](const Country* c, int id) { return c->arId < id; });
     if (at == landedCountries.end() || *at != cnt) landedCountries.insert(at, cnt);
 }
 
 void GameHexMap::noteProvinceLost(Country* cnt) {
-    provincesByCountryStale = true;
+    provincesByCountry.stale = true;
     if (!cnt->provsList.empty()) return;
     const auto at = std::lower_bound(landedCountries.begin(), landedCountries.end(), cnt->arId,
                                      [](const Country* c, int id) { return c->arId < id; });
@@ -456,18 +456,26 @@ Country* GameHexMap::nextCountryWithLand(int after) const {
     return at != landedCountries.end() ? *at : nullptr;
 }
 
-const std::vector<GameHexMap::ProvinceAtCapital>& GameHexMap::provincesInCountryOrder() const {
-    if (!provincesByCountryStale) return provincesByCountry;
-    provincesByCountry.clear();
+const GameHexMap::ProvincesAtCapitals& GameHexMap::provincesInCountryOrder(std::size_t numCells) const {
+    ProvincesAtCapitals& pc = provincesByCountry;
+    if (!pc.stale && pc.numCells == numCells) return pc;
+    pc.provs.clear();
+    pc.capitals.clear();
     for (const Country* cnt : landedCountries) {
         for (Province* prov : cnt->provsList) {
             const CellBuilding* city = prov->capitalCity;
             const GameHexCell* capital = city != nullptr ? city->baseCell : nullptr;
-            provincesByCountry.push_back({prov, capital != nullptr ? capital->linearArId : -1});
+            if (capital == nullptr || capital->linearArId < 0 ||
+                static_cast<std::size_t>(capital->linearArId) >= numCells) {
+                continue;
+            }
+            pc.provs.push_back(prov);
+            pc.capitals.push_back(capital->linearArId);
         }
     }
-    provincesByCountryStale = false;
-    return provincesByCountry;
+    pc.numCells = numCells;
+    pc.stale = false;
+    return pc;
 }
 
 void GameHexMap::addAdjacentCells2ProvAroundCell(GameHexCell* cl0, Province* prv, bool canBNeutral,

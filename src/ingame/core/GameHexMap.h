@@ -257,16 +257,17 @@ private:
     void noteProvinceGained(Country* cnt);
     void noteProvinceLost(Country* cnt);
     std::vector<Country*> landedCountries;
-    // Every province of the countries with land, country by country in the order of their lists,
-    // with its capital's linearArId (-1 without one): the visible-province lists walk this flat copy
-    // instead of every country ever made. Rebuilt after a province is made or changes owner.
-    struct ProvinceAtCapital {
-        Province* prov;
-        int capital;
+    // Every province with a capital on the grid, country by country in the order of their lists,
+    // beside its capital's linearArId: the visible-province lists walk these flat copies instead of
+    // every country ever made. Rebuilt after a province is made or changes owner.
+    struct ProvincesAtCapitals {
+        std::vector<Province*> provs;
+        std::vector<int> capitals;
+        std::size_t numCells = 0;
+        bool stale = true;
     };
-    mutable std::vector<ProvinceAtCapital> provincesByCountry;
-    mutable bool provincesByCountryStale = true;
-    const std::vector<ProvinceAtCapital>& provincesInCountryOrder() const;
+    mutable ProvincesAtCapitals provincesByCountry;
+    const ProvincesAtCapitals& provincesInCountryOrder(std::size_t numCells) const;
     void seedCountries(int numPlayers);
     void startProvinceProjects(GameHexCell* cl, Province* prov);
     void markSeen(const Country* con, const GameHexCell* cl);

@@ -2,15 +2,36 @@
 // and the evaluation of the move's battles.
 #include "ingame/core/GameHexMap.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <vector>
 
 void GameHexMap::loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) const {
     const GameHexCell* here = arm->findCurrentLocationCell();
     if (here == nullptr) return;
     // On foreign land the army besieges its cell.
     if (here->ownerProv != nullptr && here->getOwnerCountry() != arm->ownerCountry) ar.push_back(arm);
-    for (const GameHexCell* nb : here->neighBours) {
-        Army* other = findCountryArmyOnCell(nb, nullptr);
+    // The first army on each neighbour, as findCountryArmyOnCell finds it, from one walk over the
+    // armies instead of one walk per neighbour.
+    const std::vector<GameHexCell*>& nbs = here->neighBours;
+    std::array<Army*, 6> first{};
+    std::size_t found = 0;
+    const std::size_t numNbs = std::min(nbs.size(), first.size());
+    for (std::size_t a = 0; a < armies.size() && found < numNbs; ++a) {
+        Army* other = armies[a].get();
+        if (!other->isActive) continue;
+        const GameHexCell* at = other->findCurrentLocationCell();
+        if (at == nullptr) continue;
+        for (std::size_t k = 0; k < numNbs; ++k) {
+            if (first[k] == nullptr && nbs[k] == at) {
+                first[k] = other;
+                ++found;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < nbs.size(); ++k) {
+        Army* other = k < numNbs ? first[k] : findCountryArmyOnCell(nbs[k], nullptr);
         if (other != nullptr && other->ownerCountry != arm->ownerCountry) ar.push_back(other);
     }
     if (!ar.empty() && ar[0] != arm) ar.push_back(arm);

@@ -243,9 +243,15 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
     // One strip of the country's sight, read over every province of the world.
     const auto seen = cellsVisibilitiesByCountries.ofCountry(id);
     const auto numCells = static_cast<int>(cellsVisibilitiesByCountries.size());
-    for (const ProvinceAtCapital& p : provincesInCountryOrder()) {
-        if (p.capital >= 0 && p.capital < numCells && seen[p.capital] != 0) res.push_back(p.prov);
+    const ProvincesAtCapitals& all = provincesInCountryOrder(static_cast<std::size_t>(numCells));
+    // Every province is written and only the seen ones are kept: the walk has no branch to miss.
+    res.resize(all.provs.size());
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < all.provs.size(); ++k) {
+        res[kept] = all.provs[k];
+        kept += seen[all.capitals[k]] != 0 ? 1 : 0;
     }
+    res.resize(kept);
     return res;
 }
 

@@ -84,12 +84,13 @@ GameHexCell* GameHexMap::getRandomUnoccupiedLandCell2SeedCountry() {
             mass[static_cast<std::size_t>(randomBelow(static_cast<int>(mass.size())))];
         GameHexCell* cl = getCellAt(rec->coordX, rec->coordY);
         if (cl == nullptr || cl->ownerProv != nullptr || cl->hexLandScape == nullptr) continue;
-        if (cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE) continue;
+        if (cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE || nearACity(cl)) continue;
+        // The neighbours are read last: on a filling land mass most tries end nearer a city.
         bool food = false;
         for (const GameHexCell* n : cl->neighBours) {
             if (n->ownerProv == nullptr && n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
         }
-        if (!food || nearACity(cl)) continue;
+        if (!food) continue;
         return cl;
     }
     return nullptr;
