@@ -122,6 +122,13 @@ struct Histogram {
         width = largest / divisor;
         for (const GeneratedCellProperties* c : records) ++bins[binOf(value(*c))];
     }
+    // The same from values already read out of the records.
+    Histogram(const std::vector<double>& values, double divisor) {
+        double largest = 0;
+        for (const double v : values) largest = std::max(largest, v);
+        width = largest / divisor;
+        for (const double v : values) ++bins[binOf(v)];
+    }
     int binOf(double q) const {
         if (!(width > 0)) return 0;
         const int b = truncToInt(q / width);
@@ -496,6 +503,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     std::vector<double>& height = classHeights;
     std::vector<double>& ridge = classRidges;
     std::vector<std::uint8_t>& land = classLand;
+    std::vector<std::uint8_t>& notAbove = classNotAbove;
     std::vector<std::uint8_t>& coast = classCoast;
     std::vector<std::uint8_t>& geoCentre = classGeoCentre;
     std::vector<std::uint8_t>& inner = classInner;
@@ -507,6 +515,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     height.resize(un);
     ridge.resize(un);
     land.resize(un);
+    notAbove.resize(un);
     coast.assign(un, 0);
     geoCentre.assign(un, 0);
     inner.assign(un, 0);
@@ -520,6 +529,7 @@ void GeneratedHexMap::classifyLandAndSea() {
             const int i = linearIndex(x, y);
             height[i] = cells[x][y];
             land[i] = cells[x][y] > 0;
+            notAbove[i] = cells[x][y] <= 0;  // the walks' own test, in a byte
         }
     }
     const auto neighboursOf = [&](int i) {
@@ -607,7 +617,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         const auto [first, last] = neighboursOf(c);
         for (const int* p = first; p != last; ++p) {
             const int nb = *p;
-            if (height[nb] <= 0) continue;
+            if (notAbove[nb]) continue;
             if (ring[nb] == -1) {
                 ring[nb] = ring[c] + 1;
                 landList.push_back(nb);
@@ -640,7 +650,7 @@ void GeneratedHexMap::classifyLandAndSea() {
             const auto [first, last] = neighboursOf(mass[k]);
             for (const int* p = first; p != last; ++p) {
                 const int nb = *p;
-                if (height[nb] <= 0 || massOf[nb] != -1) continue;
+                if (notAbove[nb] || massOf[nb] != -1) continue;
                 massOf[nb] = id;
                 mass.push_back(nb);
                 if (!geoCentre[nb]) continue;
@@ -704,17 +714,22 @@ void GeneratedHexMap::createRivers() {
     // The weighted draw walks every eligible cell of a mass per attempt: from a compact list of
     // weights, not through the records. Eligibility only changes where a river is laid.
     struct Candidate {
-        int ring;
+        int ring;  // 0 once a river runs through it
+        int index;
         GeneratedCellProperties* cell;
     };
     std::vector<Candidate> candidates;
+    std::vector<int>& positionAt = scratchA;  // a cell's place in the list, -1 for none
+    positionAt.assign(static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j), -1);
     for (const auto& mass : cellsByLandMass) {
         const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
         if (attempts <= 0) continue;
         candidates.clear();
         for (GeneratedCellProperties* c : mass) {
             if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
-            candidates.push_back({c->ringId, c});
+            const int index = linearIndex(c->coordX, c->coordY);
+            positionAt[index] = static_cast<int>(candidates.size());
+            candidates.push_back({c->ringId, index, c});
         }
         for (int a = 0; a < attempts; ++a) {
             // Weighted by distance from the coast; the first eligible cell is always taken, since
@@ -737,10 +752,24 @@ void GeneratedHexMap::createRivers() {
             if (source == candidates.size()) continue;
             GeneratedCellProperties* start = candidates[source].cell;
             if (!createRiverFromCellAtNew(start->coordX, start->coordY)) continue;
-            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                            [](const Candidate& c) { return c.cell->isRiver; }),
+            // The river's cells leave the list, found through their places rather than their records.
+            std::size_t first = candidates.size();
+            for (const GeneratedCellProperties* c : riverPath) {
+                const int index = linearIndex(c->coordX, c->coordY);
+                const int at = positionAt[index];
+                if (at < 0) continue;
+                positionAt[index] = -1;
+                candidates[static_cast<std::size_t>(at)].ring = 0;
+                first = std::min(first, static_cast<std::size_t>(at));
+            }
+            candidates.erase(std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(first),
+                                            candidates.end(), [](const Candidate& c) { return c.ring == 0; }),
                              candidates.end());
+            for (std::size_t k = first; k < candidates.size(); ++k) {
+                positionAt[candidates[k].index] = static_cast<int>(k);
+            }
         }
+        for (const Candidate& c : candidates) positionAt[c.index] = -1;
     }
 }
 
@@ -782,7 +811,8 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     }
 
     // Back to the source one step count at a time, never stepping down: rivers run downhill.
-    std::vector<GeneratedCellProperties*> path{end};
+    std::vector<GeneratedCellProperties*>& path = riverPath;
+    path.assign(1, end);
     while (path.back()->tempValue >= 1) {
         const GeneratedCellProperties* cur = path.back();
         GeneratedCellProperties* choice = nullptr;
@@ -818,8 +848,11 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
 
 void GeneratedHexMap::createHillsAndMountains() {
     const int land = static_cast<int>(landCells.size());
-    const Histogram ridges(landCells, 255.999,
-                           [](const GeneratedCellProperties& c) { return c.totHeightOverNeighbours; });
+    // The ridge measures read out of the records once; the histogram walks them twice.
+    std::vector<double>& ridge = landValuesA;
+    ridge.resize(landCells.size());
+    for (std::size_t k = 0; k < landCells.size(); ++k) ridge[k] = landCells[k]->totHeightOverNeighbours;
+    const Histogram ridges(ridge, 255.999);
     const int mountainTarget = truncToInt(0.08 * land);
     const int hillTarget = truncToInt(0.12 * land);
     int mountainBin = 0, hillBin = 0;
@@ -843,9 +876,11 @@ void GeneratedHexMap::createHillsAndMountains() {
     // Mid-bin levels: the lower edge would let the whole shared bin in.
     const double mountainLevel = (mountainBin + 0.5) * ridges.width;
     const double hillLevel = (hillBin + 0.5) * ridges.width;
-    for (GeneratedCellProperties* c : landCells) {
-        if (c->rux3LandType == Rux3Consts::LAND_FRESHLAKE || c->totHeightOverNeighbours < hillLevel) continue;
-        if (c->totHeightOverNeighbours >= mountainLevel) {
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        if (ridge[k] < hillLevel) continue;
+        GeneratedCellProperties* c = landCells[k];
+        if (c->rux3LandType == Rux3Consts::LAND_FRESHLAKE) continue;
+        if (ridge[k] >= mountainLevel) {
             c->isMountain = true;
             c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
             c->mountName = drawName();
@@ -872,8 +907,16 @@ void GeneratedHexMap::fillClimate() {
 
 void GeneratedHexMap::assignLandTypes() {
     const int land = static_cast<int>(landCells.size());
-    const Histogram wet(landCells, 255.99,
-                        [](const GeneratedCellProperties& c) { return c.landHumidityAdjusted; });
+    // Humidity and temperature read out of the records once; the histograms walk these.
+    std::vector<double>& humidity = landValuesA;
+    std::vector<double>& temperature = landValuesB;
+    humidity.resize(landCells.size());
+    temperature.resize(landCells.size());
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        humidity[k] = landCells[k]->landHumidityAdjusted;
+        temperature[k] = landCells[k]->landTempAdjusted;
+    }
+    const Histogram wet(humidity, 255.99);
     const int jungleBin = wet.walkDown(256, truncToInt(0.1 * land));
     const int forestBin = wet.walkDown(jungleBin, truncToInt(0.15 * land));
     const int grassBin = wet.walkDown(forestBin, truncToInt(0.35 * land));
@@ -881,21 +924,23 @@ void GeneratedHexMap::assignLandTypes() {
     const double forestLevel = wet.lowerEdge(forestBin);
     const double grassLevel = wet.lowerEdge(grassBin);
 
-    std::vector<GeneratedCellProperties*> dry;
-    for (GeneratedCellProperties* c : landCells) {
-        if (c->landHumidityAdjusted < grassLevel) dry.push_back(c);
+    std::vector<double>& dry = landValuesC;
+    dry.clear();
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        if (humidity[k] < grassLevel) dry.push_back(temperature[k]);
     }
     // Shares of all land, not of the dry part.
-    const Histogram warm(dry, 255.99, [](const GeneratedCellProperties& c) { return c.landTempAdjusted; });
+    const Histogram warm(dry, 255.99);
     const int desertBin = warm.walkDown(256, truncToInt(0.1 * land));
     const int steppesBin = warm.walkDown(desertBin, truncToInt(0.2 * land));
     const double desertLevel = warm.lowerEdge(desertBin);
     const double steppesLevel = warm.lowerEdge(steppesBin);
 
-    for (GeneratedCellProperties* c : landCells) {
+    for (std::size_t k = 0; k < landCells.size(); ++k) {
+        GeneratedCellProperties* c = landCells[k];
         if (c->rux3LandType != 0) continue;
-        const double h = c->landHumidityAdjusted;
-        const double t = c->landTempAdjusted;
+        const double h = humidity[k];
+        const double t = temperature[k];
         if (h >= grassLevel) {
             c->rux3LandType = Rux3Consts::LAND_GRASSLAND;
             if (h >= jungleLevel) {

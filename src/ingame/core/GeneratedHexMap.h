@@ -115,8 +115,11 @@ private:
     std::vector<std::uint8_t> neighbourCounts;
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
+    // The cells of the last river laid, from its mouth up to its source.
+    std::vector<GeneratedCellProperties*> riverPath;
     std::vector<double> classHeights, classRidges;
-    std::vector<std::uint8_t> classLand, classCoast, classGeoCentre, classInner, classLake;
+    std::vector<double> landValuesA, landValuesB, landValuesC;
+    std::vector<std::uint8_t> classLand, classNotAbove, classCoast, classGeoCentre, classInner, classLake;
     std::vector<int> classLandList, classSeaList, classGeoCentres, classMass, classBasins;
     double waterLevel = 0;
     double waterLevelStep = 1;

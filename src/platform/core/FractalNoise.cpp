@@ -172,12 +172,30 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
         slotStart.push_back(slotLattice.size());
         widest = std::max(widest, slotLattice.size() - first);
     }
+    // Runs of pixels that share both lattice columns: their corner gradients are the same, so the
+    // products of a gradient with the row's fraction are worked out once per run (the same products).
+    struct Run {
+        int begin, end;
+        std::uint32_t lo, hi;
+    };
+    std::vector<Run> runs;
+    std::vector<std::size_t> runStart{0};
+    std::vector<double> fraction(columns.size()), fractionBelow(columns.size()), fadeOf(columns.size());
+    for (std::size_t k = 0; k < octaves_.size(); ++k) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = k * width + x;
+            const ColumnSlots& cs = columnSlots[at];
+            if (x == 0 || runs.back().lo != cs.lo || runs.back().hi != cs.hi)
+                runs.push_back({x, x, cs.lo, cs.hi});
+            runs.back().end = x + 1;
+            fraction[at] = columns[at].f;
+            fractionBelow[at] = columns[at].f - 1;
+            fadeOf[at] = columns[at].fade;
+        }
+        runStart.push_back(runs.size());
+    }
     std::vector<std::uint8_t> slotLo(widest), slotHi(widest);
     std::vector<double> sums(static_cast<std::size_t>(width));
-    struct Corners {
-        std::uint8_t g00, g01, g10, g11;
-    };
-    std::vector<Corners> rowCorners(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0.0);
         for (std::size_t k = 0; k < octaves_.size(); ++k) {
@@ -198,31 +216,29 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
                 slotLo[j] = static_cast<std::uint8_t>(gradient(i, rowLo));
                 slotHi[j] = static_cast<std::uint8_t>(gradient(i, rowHi));
             }
-            for (int x = 0; x < width; ++x) {
-                const ColumnSlots& cs = columnSlots[k * width + x];
-                Corners& c = rowCorners[static_cast<std::size_t>(x)];
-                c.g00 = slotLo[cs.lo];
-                c.g01 = slotHi[cs.lo];
-                c.g10 = slotLo[cs.hi];
-                c.g11 = slotHi[cs.hi];
-            }
             const double fv = row.f;
             const double fv1 = fv - 1;
             const double sv = row.fade;
             const double amplitude = o.amplitude;
-            const Axis* cols = &columns[k * width];
-            const Corners* cs = rowCorners.data();
+            const double* fu = &fraction[k * width];
+            const double* fu1 = &fractionBelow[k * width];
+            const double* su = &fadeOf[k * width];
             double* out = sums.data();
-            for (int x = 0; x < width; ++x) {
-                const double fu = cols[x].f;
-                const double fu1 = fu - 1;
-                const Corners& c = cs[x];
-                const double n00 = kGradX[c.g00] * fu + kGradY[c.g00] * fv;
-                const double n10 = kGradX[c.g10] * fu1 + kGradY[c.g10] * fv;
-                const double n01 = kGradX[c.g01] * fu + kGradY[c.g01] * fv1;
-                const double n11 = kGradX[c.g11] * fu1 + kGradY[c.g11] * fv1;
-                const double su = cols[x].fade;
-                out[x] += amplitude * lerp(lerp(n00, n10, su), lerp(n01, n11, su), sv);
+            for (std::size_t r = runStart[k]; r < runStart[k + 1]; ++r) {
+                const Run& run = runs[r];
+                const std::uint8_t g00 = slotLo[run.lo], g01 = slotHi[run.lo];
+                const std::uint8_t g10 = slotLo[run.hi], g11 = slotHi[run.hi];
+                const double x00 = kGradX[g00], y00 = kGradY[g00] * fv;
+                const double x10 = kGradX[g10], y10 = kGradY[g10] * fv;
+                const double x01 = kGradX[g01], y01 = kGradY[g01] * fv1;
+                const double x11 = kGradX[g11], y11 = kGradY[g11] * fv1;
+                for (int x = run.begin; x < run.end; ++x) {
+                    const double n00 = x00 * fu[x] + y00;
+                    const double n10 = x10 * fu1[x] + y10;
+                    const double n01 = x01 * fu[x] + y01;
+                    const double n11 = x11 * fu1[x] + y11;
+                    out[x] += amplitude * lerp(lerp(n00, n10, su[x]), lerp(n01, n11, su[x]), sv);
+                }
             }
         }
         for (int x = 0; x < width; ++x) {
