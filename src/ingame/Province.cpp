@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -53,9 +52,25 @@ void Province::gatherResources() {
         const auto first = yelds.begin() + static_cast<std::ptrdiff_t>(r * cellsList.size());
         double sum = 0;
         if (n > 0) {
-            std::partial_sort(first, first + static_cast<std::ptrdiff_t>(n),
-                              first + static_cast<std::ptrdiff_t>(m), std::greater<>());
-            for (std::size_t k = 0; k < n; ++k) sum += first[static_cast<std::ptrdiff_t>(k)];
+            // The n largest, kept in falling order as they come: the sum adds them largest first,
+            // as a sort of the whole list would.
+            static thread_local std::vector<double> best;
+            best.resize(n);
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < m; ++i) {
+                const double v = first[static_cast<std::ptrdiff_t>(i)];
+                std::size_t at = 0;
+                if (held < n) {
+                    at = held++;
+                } else if (v > best[n - 1]) {
+                    at = n - 1;
+                } else {
+                    continue;
+                }
+                for (; at > 0 && best[at - 1] < v; --at) best[at] = best[at - 1];
+                best[at] = v;
+            }
+            for (std::size_t k = 0; k < n; ++k) sum += best[k];
         }
         resourcesFromTerritory[r] = sum;
     }
