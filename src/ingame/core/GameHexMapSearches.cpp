@@ -104,6 +104,7 @@ void GameHexMap::forgetSearches() {
     openLandListed = false;
     openLand.clear();
     closedCells.clear();
+    waterCells.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -322,7 +323,21 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
         }
     }
     // A cheapest-path walk over seen free cells; water steps cost what the sea tech allows.
+    // The list is walked generation by generation (a cell listed while walking generation g is
+    // of g + 1). A candidate is listed when a cell gets a price of at most 1 from a cell walked at
+    // such a price, so through a chain of cheap steps from the start, one generation per step,
+    // and a step costs at least the cheaper of the two prices: the generations past the longest
+    // such chain list nothing, and the walk stops there.
+    const double cheapestStep = std::min(cnt->expandPriceOverWater, 0.9999);
+    const std::size_t generations =
+        cheapestStep > 0 ? static_cast<std::size_t>(1 / cheapestStep) + 2 : SIZE_MAX;
+    std::size_t generation = 0;
+    std::size_t generationEnd = walk.size();
     for (std::size_t k = 0; k < walk.size(); ++k) {
+        if (k == generationEnd) {
+            if (++generation >= generations) break;
+            generationEnd = walk.size();
+        }
         const auto c = static_cast<std::size_t>(walk[k]);
         const bool waterHere = isWater(linearCells[c]);
         for (std::size_t d = 0; d < 6; ++d) {
@@ -335,7 +350,7 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
             if (seen == nullptr || seen[at] != 1) continue;
             const double step = isWater(nb) || waterHere ? cnt->expandPriceOverWater : 0.9999;
             const double val = dist[c] + step;
-            // Dear cells are walked too: a cell listed at a dear price may be cheapened before its
+            // Dear cells are listed too: a cell listed at a dear price may be cheapened before its
             // turn comes, and then it reaches its neighbours from that place in the list.
             if (dist[at] == -1) {
                 dist[at] = val;
@@ -514,14 +529,15 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
             ring.push_back(cap->linearArId);
         }
     }
+    listOpenLand();
     for (int level = 0; level < 3 && !ring.empty(); ++level) {
         next.clear();
         for (const int c : ring) {
-            if (isWater(linearCells[static_cast<std::size_t>(c)])) continue;
+            if (waterCells[static_cast<std::size_t>(c)] != 0) continue;
             for (std::size_t d = 0; d < 6; ++d) {
                 const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
                 if (n < 0 || nearMarks[static_cast<std::size_t>(n)] == gen) continue;
-                if (seen[n] != 1 || isWater(linearCells[static_cast<std::size_t>(n)])) continue;
+                if (seen[n] != 1 || waterCells[static_cast<std::size_t>(n)] != 0) continue;
                 nearMarks[static_cast<std::size_t>(n)] = gen;
                 next.push_back(n);
             }
@@ -551,7 +567,6 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
         }
     }
     // Any other free site has only free neighbours.
-    listOpenLand();
     std::size_t kept = 0;
     bool site = false;
     for (const int id : openLand) {
@@ -571,7 +586,9 @@ void GameHexMap::listOpenLand() {
     if (openLandListed) return;
     openLand.clear();
     closedCells.assign(linearCells.size(), 0);
+    waterCells.assign(linearCells.size(), 0);
     for (const GameHexCell* c : linearCells) {
+        if (isWater(c)) waterCells[static_cast<std::size_t>(c->linearArId)] = 1;
         if (c->ownerProv == nullptr) continue;
         closedCells[static_cast<std::size_t>(c->linearArId)] = 1;
         for (const GameHexCell* n : c->neighBours) closedCells[static_cast<std::size_t>(n->linearArId)] = 1;

@@ -185,7 +185,8 @@ std::vector<const GameHexCell*> plainExplorationWalk(const ProjectsWorld& w, con
 // searches give the same candidates in the same order as the plain walks.
 TEST(CandidateSearches, WalksMatchThePlainWalksOnMixedWorlds) {
     const int lands[] = {C::LAND_DESERT, C::LAND_TUNDRA, C::LAND_FRESHLAKE, C::LAND_SEA, C::LAND_SHORE};
-    const double waterPrices[] = {0.49, 0.333, 0.333};
+    // Down to a fifth: the expansion walk stops after the longest chain of cheap steps.
+    const double waterPrices[] = {0.49, 0.333, 0.333, 5, 0.2};
     for (unsigned seed = 0; seed < 60; ++seed) {
         std::mt19937 rng(seed);
         ProjectsWorld w(14, 10);
@@ -210,7 +211,7 @@ TEST(CandidateSearches, WalksMatchThePlainWalksOnMixedWorlds) {
             for (const GameHexCell* c : w.model->linearCells) {
                 if (rng() % 4 != 0) w.see(cnt, c);
             }
-            cnt->expandPriceOverWater = waterPrices[rng() % 3];
+            cnt->expandPriceOverWater = waterPrices[rng() % 5];
             for (int& allowed : cnt->cellsWhereSentryAllowed) allowed = static_cast<int>(rng() % 2);
         }
         for (const Country* cnt : cnts) {
