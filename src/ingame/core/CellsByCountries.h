@@ -12,7 +12,9 @@
 // Which cells each country has seen, read as table[linearArId][country arId] (0 or 1) or one
 // country's strip at a time. A seen cell is one bit. A country's strip is made the first time it
 // sees a cell and is held by pointer, so a country that has seen nothing costs nothing, and a new
-// country moves only the pointers, never the strips already made.
+// country moves only the pointers, never the strips already made. A country that is out of the
+// game can be packed: its strip shrinks to the runs of cells it saw, read in place, and made into
+// a strip again only if it is wanted whole or changed.
 class SeenCellsByCountries {
 public:
     // One country's sight, indexed by linearArId; null only for a country the table does not hold.
@@ -93,9 +95,15 @@ public:
         nothingSeen.assign(wordsPerStrip(), 0);
         clearCountries();
     }
-    void clearCountries() { strips.clear(); }
+    void clearCountries() {
+        strips.clear();
+        packed.clear();
+    }
     // A new country that has seen nothing yet.
-    void addCountry() { strips.emplace_back(); }
+    void addCountry() {
+        strips.emplace_back();
+        packed.emplace_back();
+    }
 
     // Number of cells.
     std::size_t size() const { return numCells; }
@@ -106,25 +114,57 @@ public:
             std::count_if(strips.begin(), strips.end(), [](const auto& s) { return s != nullptr; }));
     }
 
-    std::uint8_t seen(std::size_t country, std::size_t cell) const { return ofCountry(country)[cell]; }
+    // Bytes held for the countries' sight: strips and packed runs.
+    std::size_t bytes() const {
+        std::size_t n = stripsMade() * wordsPerStrip() * sizeof(std::uint64_t);
+        for (const auto& r : packed) n += r.capacity() * sizeof(Run);
+        return n;
+    }
+
+    std::uint8_t seen(std::size_t country, std::size_t cell) const {
+        if (const auto& s = strips[country]; s != nullptr) return Strip(s.get())[cell];
+        return packedSeen(packed[country], cell);
+    }
     void mark(std::size_t country, std::size_t cell) {
-        std::unique_ptr<std::uint64_t[]>& s = strips[country];
-        if (s == nullptr) s = std::make_unique<std::uint64_t[]>(wordsPerStrip());
+        std::unique_ptr<std::uint64_t[]>& s = stripToChange(country);
         s[cell >> 6] |= std::uint64_t{1} << (cell & 63);
     }
     void set(std::size_t country, std::size_t cell, bool isSeen) {
         if (isSeen) {
             mark(country, cell);
-        } else if (std::unique_ptr<std::uint64_t[]>& s = strips[country]; s != nullptr) {
-            s[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+        } else if (strips[country] != nullptr || !packed[country].empty()) {
+            stripToChange(country)[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
         }
     }
 
-    // One country's sight; a country that has seen nothing reads the shared empty strip.
+    // One country's sight; a country that has seen nothing reads the shared empty strip. Valid
+    // until the country is packed; a packed country is made a strip again.
     Strip ofCountry(std::size_t country) const {
+        unpack(country);
         const auto& s = strips[country];
         return Strip(s != nullptr ? s.get() : nothingSeen.data());
     }
+
+    // Shrinks the country's sight to the runs of cells it saw; every read stays the same.
+    void pack(std::size_t country) {
+        if (country >= strips.size() || strips[country] == nullptr) return;
+        std::unique_ptr<std::uint64_t[]>& s = strips[country];
+        const Strip strip(s.get());
+        std::vector<Run> runs;
+        for (std::size_t c = 0; c < numCells; ++c) {
+            if (strip[c] == 0) continue;
+            if (!runs.empty() && runs.back().end == c) {
+                ++runs.back().end;
+            } else {
+                runs.push_back({static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(c + 1)});
+            }
+        }
+        runs.shrink_to_fit();
+        packed[country] = std::move(runs);
+        s.reset();
+    }
+    bool isPacked(std::size_t country) const { return !packed[country].empty(); }
+    bool hasStrip(std::size_t country) const { return strips[country] != nullptr; }
 
     Row<SeenCellsByCountries> operator[](std::size_t cell) { return {this, cell}; }
     Row<const SeenCellsByCountries> operator[](std::size_t cell) const { return {this, cell}; }
@@ -134,11 +174,41 @@ public:
     RowIterator<const SeenCellsByCountries> end() const { return {this, numCells}; }
 
 private:
+    // Cells [begin, end) seen.
+    struct Run {
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+
     std::size_t wordsPerStrip() const { return (numCells + 63) / 64; }
+    static std::uint8_t packedSeen(const std::vector<Run>& runs, std::size_t cell) {
+        const auto after = std::upper_bound(runs.begin(), runs.end(), cell,
+                                            [](std::size_t c, const Run& r) { return c < r.begin; });
+        return after != runs.begin() && cell < std::prev(after)->end ? 1 : 0;
+    }
+    // A packed country's runs back into a strip.
+    void unpack(std::size_t country) const {
+        std::vector<Run>& runs = packed[country];
+        if (runs.empty()) return;
+        auto s = std::make_unique<std::uint64_t[]>(wordsPerStrip());
+        for (const Run& r : runs) {
+            for (std::size_t c = r.begin; c < r.end; ++c) s[c >> 6] |= std::uint64_t{1} << (c & 63);
+        }
+        strips[country] = std::move(s);
+        runs = {};
+    }
+    std::unique_ptr<std::uint64_t[]>& stripToChange(std::size_t country) {
+        unpack(country);
+        std::unique_ptr<std::uint64_t[]>& s = strips[country];
+        if (s == nullptr) s = std::make_unique<std::uint64_t[]>(wordsPerStrip());
+        return s;
+    }
 
     std::size_t numCells = 0;
     std::vector<std::uint64_t> nothingSeen;
-    std::vector<std::unique_ptr<std::uint64_t[]>> strips;
+    // Made and unpacked from const reads: a packed country's strip is made again when wanted.
+    mutable std::vector<std::unique_ptr<std::uint64_t[]>> strips;
+    mutable std::vector<std::vector<Run>> packed;
 };
 
 // A value per cell and country, read as table[linearArId][country arId], stored cell by cell and

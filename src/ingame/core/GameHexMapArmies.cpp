@@ -255,6 +255,8 @@ void GameHexMap::try2CaptureCellsBelowArmy(Army* arm) {
             if (loser != nullptr && loser->provsList.empty()) {
                 clearArmiesOfCountry(loser);
                 loser->isActive = false;
+                // Out of the game, it sees no more: its sight shrinks to what it saw.
+                cellsVisibilitiesByCountries.pack(static_cast<std::size_t>(loser->arId));
                 if (loser->arId == 0) {
                     if (auto* ui = InterfaceReceiver::ruxInterface) {
                         ui->showMessage(

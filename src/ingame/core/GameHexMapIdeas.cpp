@@ -194,6 +194,8 @@ void GameHexMap::attachCountryAsProvince2Metro(Country* targetCountry, Country* 
     const std::vector<Province*> provs = targetCountry->provsList;
     for (Province* prov : provs) attachProv2AnotherCountry(prov, metroCountry, false);
     targetCountry->isActive = false;
+    // Out of the game, it sees no more: its sight shrinks to what it saw.
+    cellsVisibilitiesByCountries.pack(static_cast<std::size_t>(targetCountry->arId));
     clearProjectsOfCountry(targetCountry);
     // Its armies would march on for nobody; they go with the country.
     clearArmiesOfCountry(targetCountry);

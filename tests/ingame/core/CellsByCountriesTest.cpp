@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -103,6 +104,54 @@ TEST(CellsByCountries, ACountryThatHasSeenNothingCostsNothing) {
     EXPECT_EQ(table[0][12], 1);
     sight.set(700, 39, false);
     EXPECT_EQ(table[39][700], 0);
+}
+
+TEST(CellsByCountries, ACountryPackedOutOfTheGameCostsOnlyTheRunsItSawAndReadsTheSame) {
+    SeenCellsByCountries sight;
+    constexpr std::size_t cells = 40000;
+    sight.resetCells(cells);
+    for (int k = 0; k < 3; ++k) sight.addCountry();
+    // Country 1 saw a patch of three columns of the map and a lone cell at each end.
+    std::vector<std::size_t> seen{0, cells - 1};
+    for (std::size_t column = 10; column < 13; ++column) {
+        for (std::size_t row = 50; row < 60; ++row) seen.push_back(column * 200 + row);
+    }
+    for (std::size_t c : seen) sight.mark(1, c);
+    sight.mark(0, 7);
+    sight.mark(2, 7);
+    const std::size_t whole = sight.bytes();
+    sight.pack(1);
+    EXPECT_TRUE(sight.isPacked(1));
+    EXPECT_EQ(sight.stripsMade(), 2u);
+    // Its strip is gone: five runs are left, a few bytes against the strip's five thousand.
+    EXPECT_LT(sight.bytes(), whole - cells / 8 + 100);
+    // Every read answers as before, through the rows and through the country.
+    const SeenCellsByCountries& table = sight;
+    auto expectSeenAsMarked = [&] {
+        for (std::size_t c = 0; c < cells; ++c) {
+            const int want = std::find(seen.begin(), seen.end(), c) != seen.end() ? 1 : 0;
+            ASSERT_EQ(table[c][1], want) << "cell " << c;
+            ASSERT_EQ(table[c][0], c == 7 ? 1 : 0) << "cell " << c;
+            ASSERT_EQ(table[c][2], c == 7 ? 1 : 0) << "cell " << c;
+        }
+    };
+    expectSeenAsMarked();
+    EXPECT_TRUE(sight.isPacked(1));
+    // Wanted whole, it is a strip again with the same cells; changed, too.
+    EXPECT_EQ(table.ofCountry(1)[10 * 200 + 55], 1);
+    EXPECT_FALSE(sight.isPacked(1));
+    EXPECT_EQ(sight.stripsMade(), 3u);
+    expectSeenAsMarked();
+    sight.pack(1);
+    sight.set(1, 11 * 200 + 55, false);
+    seen.erase(std::find(seen.begin(), seen.end(), 11 * 200 + 55));
+    EXPECT_FALSE(sight.isPacked(1));
+    expectSeenAsMarked();
+    // A country that saw nothing packs to nothing.
+    sight.addCountry();
+    sight.pack(3);
+    EXPECT_FALSE(sight.isPacked(3));
+    EXPECT_EQ(table[5][3], 0);
 }
 
 TEST(CellsByCountries, RowsWalkTheCellsInOrder) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ std::string brokenInvariant(const GameHexMap& m) {
     }
     for (const auto& c : m.countries) {
         if (!finite(c->totalCountryYeld)) return c->toString() + " totals";
+        // Out of the game, a country's sight costs only the runs of what it saw.
+        if (!c->isActive && m.cellsVisibilitiesByCountries.hasStrip(static_cast<std::size_t>(c->arId)))
+            return c->toString() + " out of the game with a whole strip of sight";
     }
     for (const auto& pr : m.projects) {
         if (!finite(pr->requiredResources) || !finite(pr->gatheredResources)) return "project resources";
@@ -109,6 +113,9 @@ void playClassicGame(int layout, std::int32_t worldSeed) {
     EXPECT_GT(end.biggestCity, start.biggestCity);
     EXPECT_GT(end.ownedCells, start.ownedCells);
     EXPECT_TRUE(model->countries[0]->controller.isHuman);
+    const auto out = std::count_if(model->countries.begin(), model->countries.end(),
+                                   [](const auto& c) { return !c->isActive; });
+    EXPECT_GT(out, 0) << "no country left the game, so none had its sight packed";
 }
 
 TEST(ClassicGame, ContinentsRunAThousandMovesWithTheirInvariants) {
