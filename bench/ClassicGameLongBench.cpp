@@ -121,6 +121,9 @@ void BM_ClassicGameLong(benchmark::State& state) {
         state.counters["cpu_median_1951_2000_ms"] = window(cpu, 1951, 2000);
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["countries"] = static_cast<double>(model.countries.size());
+        // How often the large searches could hand out their kept answer.
+        state.counters["searches_reused"] = static_cast<double>(model.keptSearchCounts().reused);
+        state.counters["searches_made"] = static_cast<double>(model.keptSearchCounts().searched);
     }
 }
 

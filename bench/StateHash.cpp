@@ -1,6 +1,7 @@
 // Plays seeded games and prints a hash of the whole game state at a few moves, so a change meant to
 // be faster can be checked to play exactly the same game.
 // Usage: state_hash [moves [game ...]]   (default 300, every game); a game is one of the names below.
+// With STATE_HASH_CHECK_SEARCHES set, every kept search answer is searched again and compared.
 #include "Fnv1aHasher.h"
 #include "MyPool.h"
 #include "ingame/CellPoint.h"
@@ -218,10 +219,16 @@ constexpr Game games[] = {
 
 int main(int argc, char** argv) {
     const int moves = argc > 1 ? std::atoi(argv[1]) : 300;
+    GameHexMap::checkKeptSearches = std::getenv("STATE_HASH_CHECK_SEARCHES") != nullptr;
     for (const Game& g : games) {
         bool wanted = argc <= 2;
         for (int a = 2; a < argc; ++a) wanted = wanted || std::strcmp(argv[a], g.name) == 0;
         if (wanted) play(g.name, g.side, g.numCountries, g.warOnly, moves);
+    }
+    if (GameHexMap::keptSearchFaults != 0) {
+        std::fprintf(stderr, "%llu kept search answers were stale\n",
+                     static_cast<unsigned long long>(GameHexMap::keptSearchFaults));
+        return 1;
     }
     return 0;
 }

@@ -145,6 +145,27 @@ void GameHexMap::updateSides() {
         }
     }
     searchDistances.assign(n, -1);
+    // Blocks of 8 by 8 cells for the kept searches.
+    constexpr int blockSide = 8;
+    const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
+    const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
+    cellBlocks.assign(n, 0);
+    for (const GameHexCell* c : linearCells) {
+        const int i = c->linearArId / dim_j;
+        const int j = c->linearArId % dim_j;
+        cellBlocks[static_cast<std::size_t>(c->linearArId)] = i / blockSide * blocksPerColumn + j / blockSide;
+    }
+    cellOnBlockEdge.assign(n, 0);
+    for (const GameHexCell* c : linearCells) {
+        const auto at = static_cast<std::size_t>(c->linearArId);
+        for (const GameHexCell* nb : c->neighBours) {
+            if (cellBlocks[static_cast<std::size_t>(nb->linearArId)] != cellBlocks[at])
+                cellOnBlockEdge[at] = 1;
+        }
+    }
+    takenStamps.assign(static_cast<std::size_t>(blocks), 0);
+    sightStamps.clear();
+    forgetSearches();
     provincesByCountry.stale = true;
 }
 
@@ -175,6 +196,7 @@ void GameHexMap::clearPrevGameData() {
     cellsVisibilitiesByCountries.clearCountries();
     cellsMilControlByCountries.clearCountries();
     cellsPropagandaByCountries.clearCountries();
+    forgetSearches();
 }
 
 bool GameHexMap::initGame(int numAIs) {
@@ -493,7 +515,11 @@ void GameHexMap::addAdjacentCells2ProvAroundCell(GameHexCell* cl0, Province* prv
 
 void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
     if (cl == nullptr || prov == nullptr) return;
-    if (cl->ownerProv != nullptr) cl->ownerProv->removeCell(cl);
+    if (cl->ownerProv != nullptr) {
+        cl->ownerProv->removeCell(cl);
+    } else {
+        noteCellTaken(cl);
+    }
     cl->ownerProv = prov;
     prov->cellsList.push_back(cl);
     cl->updateYelds();
@@ -517,9 +543,12 @@ void GameHexMap::attachCell2Province(GameHexCell* cl, Province* prov) {
 }
 
 void GameHexMap::markSeen(const Country* con, const GameHexCell* cl) {
-    if (con->arId >= 0 && con->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()))
-        cellsVisibilitiesByCountries.mark(static_cast<std::size_t>(con->arId),
-                                          static_cast<std::size_t>(cl->linearArId));
+    if (con->arId < 0 || con->arId >= static_cast<int>(cellsVisibilitiesByCountries.countries())) return;
+    const auto country = static_cast<std::size_t>(con->arId);
+    const auto cell = static_cast<std::size_t>(cl->linearArId);
+    if (cellsVisibilitiesByCountries.seen(country, cell) == 1) return;
+    cellsVisibilitiesByCountries.mark(country, cell);
+    noteSightGrew(con, cl);
 }
 
 void GameHexMap::giveCountryVisibilityAroundCell(const Country* con, const GameHexCell* cl) {

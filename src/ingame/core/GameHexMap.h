@@ -14,12 +14,14 @@
 #include "ingame/core/MilitaryFlowCache.h"
 #include "platform/core/EventDispatcher.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The one game model: the grid of game cells over the generated world, every country, province
@@ -101,6 +103,19 @@ public:
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
                                                int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
+    // The expansion and city-site searches keep their last answers and hand them out again while
+    // nothing they read has changed. Code that edits landscape, owners or sight other than through
+    // the model's methods (test fixtures), or frees a cell, calls this before searching again.
+    void forgetSearches();
+    // Set, every kept answer (and every answer known to be empty) is searched again too, and each
+    // difference is counted in keptSearchFaults and told on stderr.
+    static inline bool checkKeptSearches = false;
+    static inline std::uint64_t keptSearchFaults = 0;
+    struct KeptSearchCounts {
+        std::uint64_t reused = 0;
+        std::uint64_t searched = 0;
+    };
+    const KeptSearchCounts& keptSearchCounts() const { return keptCounts; }
 
     // Seating countries and room for cities.
     GameHexCell* getRandomUnoccupiedLandCell2SeedCountry();
@@ -195,6 +210,12 @@ private:
     void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res,
                                   int provId = -1);
     void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
+                                  std::vector<ProjectStartContainer*>& res);
+    void walkCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    // True when no cell passes the city-site tests, so the walk would find nothing.
+    bool noCitySiteCanExist(const Country* cnt);
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
@@ -305,6 +326,59 @@ private:
     std::vector<double> searchDistances;
     std::vector<int> searchWalk;
     std::vector<int> searchFrontier;
+
+    // A search's last answer and what it read. The start (own cells, capitals, and for city sites
+    // whether an own cell feeds) is compared whole. Elsewhere a search reads sight, and owners only
+    // as free or taken (a free cell only ever gets taken): the blocks of cells it read, with a
+    // stamp per block of when a cell there was taken and, per country, of when its sight there grew,
+    // tell whether the answer still holds.
+    struct KeptSearch {
+        const Country* cnt = nullptr;
+        bool hadSight = false;
+        std::uint32_t at = 0;
+        double waterPrice = 0;
+        std::vector<int> start;
+        // Bits by block: the blocks the search read.
+        std::vector<std::uint64_t> blocks;
+        struct Hit {
+            int cell;
+            double val;
+            double price;
+        };
+        std::vector<Hit> hits;
+    };
+    std::unordered_map<std::uint64_t, KeptSearch> keptSearches;
+    mutable KeptSearchCounts keptCounts;
+    // By country arId, then by block: the clock when the country's sight there last grew; a row is
+    // made on the country's first new sight.
+    std::vector<std::vector<std::uint32_t>> sightStamps;
+    // By block: the clock when a free cell there was last taken.
+    std::vector<std::uint32_t> takenStamps;
+    std::uint32_t searchClock = 0;
+    // By linearArId: the cell's block, and whether a neighbour lies in another block.
+    std::vector<int> cellBlocks;
+    std::vector<std::uint8_t> cellOnBlockEdge;
+    std::vector<int> searchStart;
+    // The free usable land cells whose neighbours were free when listed, 1 by linearArId where
+    // the cell or a neighbour has been taken since, and marks by generation for the city-site test.
+    std::vector<int> openLand;
+    std::vector<std::uint8_t> closedCells;
+    bool openLandListed = false;
+    void listOpenLand();
+    std::vector<std::uint32_t> nearMarks;
+    std::uint32_t nearGeneration = 0;
+    std::uint32_t tickSearchClock();
+    void noteSightGrew(const Country* cnt, const GameHexCell* cl);
+    void noteCellTaken(const GameHexCell* cl);
+    void markBlocksOfWalk(std::vector<std::uint64_t>& bits) const;
+    bool keptSearchHolds(const KeptSearch& k, const Country* cnt) const;
+    // Re-issues a kept answer with the same pool records, values and order as a search would.
+    void reissue(const KeptSearch& k, std::vector<ProjectStartContainer*>& res) const;
+    KeptSearch& keep(std::uint64_t key, const Country* cnt, const std::vector<ProjectStartContainer*>& res,
+                     std::size_t first);
+    // With checkKeptSearches: the new answer must be the kept one.
+    static void compareWithKept(const KeptSearch& k, const std::vector<ProjectStartContainer*>& res,
+                                std::size_t first, const char* what);
     // Kept until the next resize, so the view never points at a freed cell or edge.
     std::vector<std::unique_ptr<GameHexCell>> retiredCells;
     std::vector<std::unique_ptr<InterCellsFlow>> retiredFlows;

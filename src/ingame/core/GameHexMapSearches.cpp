@@ -1,13 +1,15 @@
 #include "MyPool.h"
 #include "Numbers.h"
-#include "Routines.h"
 #include "ingame/Army.h"
 #include "ingame/CellBuilding.h"
 #include "ingame/core/GameHexMap.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -44,26 +46,43 @@ void addWithValue(Containers& res, GameHexCell* cl, double val) {
 }
 
 // Farther from the searched capitals is dearer: 1 + d / 5 for the farthest capital.
+// The distance of affine cells is max(|dx|, |dy|, |dx + dy|), so the farthest capital is found
+// from the extremes of x, y and x + y over the capitals, once for all candidates.
 void setDistancePrices(const std::vector<const Province*>& provs, Containers& res, std::size_t from) {
-    // The capitals once, not once per candidate: a search may hand out hundreds of cells.
-    std::vector<const GameHexCell*> capitals;
-    capitals.reserve(provs.size());
+    bool any = false;
+    std::int64_t lo[3] = {0, 0, 0};
+    std::int64_t hi[3] = {0, 0, 0};
     for (const Province* p : provs) {
-        if (const GameHexCell* cap = capitalCell(p)) capitals.push_back(cap);
+        const GameHexCell* cap = capitalCell(p);
+        if (cap == nullptr) continue;
+        const std::int64_t f[3] = {cap->coordAffinX, cap->coordAffinY,
+                                   std::int64_t{cap->coordAffinX} + cap->coordAffinY};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = any ? std::min(lo[k], f[k]) : f[k];
+            hi[k] = any ? std::max(hi[k], f[k]) : f[k];
+        }
+        any = true;
     }
     for (std::size_t k = from; k < res.size(); ++k) {
         const GameHexCell* cl = res[k]->cell;
-        int d = 0;
-        for (const GameHexCell* cap : capitals) {
-            d = std::max(d, Routines::findAffinDistance(cl->coordAffinX, cl->coordAffinY, cap->coordAffinX,
-                                                        cap->coordAffinY));
+        std::int64_t d = 0;
+        if (any) {
+            const std::int64_t f[3] = {cl->coordAffinX, cl->coordAffinY,
+                                       std::int64_t{cl->coordAffinX} + cl->coordAffinY};
+            for (int j = 0; j < 3; ++j) d = std::max({d, f[j] - lo[j], hi[j] - f[j]});
         }
-        res[k]->priceCoef = 1 + d / 5.0;
+        res[k]->priceCoef = 1 + static_cast<int>(std::min<std::int64_t>(d, INT_MAX)) / 5.0;
     }
 }
 
 std::vector<const Province*> provincesOf(const Country* cnt) {
     return {cnt->provsList.begin(), cnt->provsList.end()};
+}
+
+std::uint64_t searchKey(const Country* cnt, int kind, int provId) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cnt->arId)) << 40) ^
+           (static_cast<std::uint64_t>(static_cast<std::uint8_t>(kind)) << 32) ^
+           static_cast<std::uint32_t>(provId + 1);
 }
 
 }  // namespace
@@ -77,6 +96,118 @@ SeenCellsByCountries::Strip GameHexMap::sightOf(const Country* cnt) const {
 bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
     return cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries()) &&
            cellsVisibilitiesByCountries.ofCountry(cnt->arId)[cl->linearArId] == 1;
+}
+
+void GameHexMap::forgetSearches() {
+    keptSearches.clear();
+    // Listed again for the grid as it is now, which may have been resized since.
+    openLandListed = false;
+    openLand.clear();
+    closedCells.clear();
+}
+
+std::uint32_t GameHexMap::tickSearchClock() {
+    if (searchClock == UINT32_MAX) {
+        // Start the clock again; no kept answer survives that.
+        forgetSearches();
+        for (auto& row : sightStamps) std::fill(row.begin(), row.end(), 0);
+        std::fill(takenStamps.begin(), takenStamps.end(), 0);
+        searchClock = 0;
+    }
+    return ++searchClock;
+}
+
+void GameHexMap::noteSightGrew(const Country* cnt, const GameHexCell* cl) {
+    const auto at = static_cast<std::size_t>(cl->linearArId);
+    if (cnt->arId < 0 || at >= cellBlocks.size()) return;
+    const auto id = static_cast<std::size_t>(cnt->arId);
+    if (id >= sightStamps.size()) sightStamps.resize(id + 1);
+    std::vector<std::uint32_t>& row = sightStamps[id];
+    if (row.empty()) row.assign(takenStamps.size(), 0);
+    row[static_cast<std::size_t>(cellBlocks[at])] = tickSearchClock();
+}
+
+void GameHexMap::noteCellTaken(const GameHexCell* cl) {
+    const auto at = static_cast<std::size_t>(cl->linearArId);
+    if (openLandListed && at < closedCells.size()) {
+        closedCells[at] = 1;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int n = neighbourIds[at * 6 + d];
+            if (n >= 0 && static_cast<std::size_t>(n) < closedCells.size())
+                closedCells[static_cast<std::size_t>(n)] = 1;
+        }
+    }
+    if (at < cellBlocks.size()) takenStamps[static_cast<std::size_t>(cellBlocks[at])] = tickSearchClock();
+}
+
+void GameHexMap::markBlocksOfWalk(std::vector<std::uint64_t>& bits) const {
+    bits.assign((takenStamps.size() + 63) / 64, 0);
+    const auto mark = [&bits](int b) {
+        bits[static_cast<std::size_t>(b) / 64] |= std::uint64_t{1} << (b % 64);
+    };
+    for (const int id : searchWalk) {
+        const auto at = static_cast<std::size_t>(id);
+        mark(cellBlocks[at]);
+        if (cellOnBlockEdge[at] == 0) continue;
+        for (std::size_t d = 0; d < 6; ++d) {
+            const int n = neighbourIds[at * 6 + d];
+            if (n >= 0) mark(cellBlocks[static_cast<std::size_t>(n)]);
+        }
+    }
+}
+
+bool GameHexMap::keptSearchHolds(const KeptSearch& k, const Country* cnt) const {
+    if (k.cnt != cnt || k.hadSight != (sightOf(cnt) != nullptr)) return false;
+    if (k.start != searchStart) return false;
+    const auto id = static_cast<std::size_t>(cnt->arId);
+    const std::uint32_t* sight =
+        id < sightStamps.size() && !sightStamps[id].empty() ? sightStamps[id].data() : nullptr;
+    for (std::size_t w = 0; w < k.blocks.size(); ++w) {
+        for (std::uint64_t bits = k.blocks[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (takenStamps[b] > k.at) return false;
+            if (sight != nullptr && sight[b] > k.at) return false;
+        }
+    }
+    return true;
+}
+
+void GameHexMap::reissue(const KeptSearch& k, Containers& res) const {
+    for (const KeptSearch::Hit& h : k.hits) {
+        GameHexCell* cl = linearCells[static_cast<std::size_t>(h.cell)];
+        ProjectStartContainer* c = container(cl, 1, h.val, cl->tmpVal2);
+        c->priceCoef = h.price;
+        res.push_back(c);
+    }
+}
+
+GameHexMap::KeptSearch& GameHexMap::keep(std::uint64_t key, const Country* cnt, const Containers& res,
+                                         std::size_t first) {
+    ++keptCounts.searched;
+    KeptSearch& k = keptSearches[key];
+    k.cnt = cnt;
+    k.hadSight = sightOf(cnt) != nullptr;
+    k.at = searchClock;
+    k.start = searchStart;
+    k.blocks.clear();
+    k.hits.clear();
+    for (std::size_t i = first; i < res.size(); ++i) {
+        k.hits.push_back({res[i]->cell->linearArId, res[i]->tmpVal, res[i]->priceCoef});
+    }
+    return k;
+}
+
+void GameHexMap::compareWithKept(const KeptSearch& k, const Containers& res, std::size_t first,
+                                 const char* what) {
+    bool same = res.size() - first == k.hits.size();
+    for (std::size_t i = 0; same && i < k.hits.size(); ++i) {
+        const ProjectStartContainer* c = res[first + i];
+        same = c->cell->linearArId == k.hits[i].cell && c->tmpVal == k.hits[i].val &&
+               c->priceCoef == k.hits[i].price;
+    }
+    if (same) return;
+    ++keptSearchFaults;
+    std::fprintf(stderr, "kept %s search of country %d is stale\n", what, k.cnt->arId);
 }
 
 void GameHexMap::clearTempValues(const std::vector<GameHexCell*>& ar) {
@@ -140,6 +271,44 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
     } else if (provId >= 0 && provId < static_cast<int>(provinces.size())) {
         searched.push_back(provinces[provId].get());
     }
+    std::vector<int>& start = searchStart;
+    start.clear();
+    for (const Province* p : searched) {
+        const GameHexCell* cap = capitalCell(p);
+        start.push_back(cap != nullptr ? cap->linearArId : -1);
+        start.push_back(static_cast<int>(p->cellsList.size()));
+        for (GameHexCell* c : p->cellsList) {
+            // The walk's mark on the start, given whether or not the walk is made.
+            c->tmpVal2 = 0;
+            start.push_back(c->linearArId);
+        }
+    }
+    const std::size_t first = res.size();
+    if (MyPool::pool == nullptr) {
+        walkCells2Attach2Country(cnt, searched, res);
+        return;
+    }
+    const std::uint64_t key = searchKey(cnt, C::PROJ_EXPANSION, provId);
+    const auto kept = keptSearches.find(key);
+    if (kept != keptSearches.end() && keptSearchHolds(kept->second, cnt) &&
+        kept->second.waterPrice == cnt->expandPriceOverWater) {
+        ++keptCounts.reused;
+        if (!checkKeptSearches) {
+            reissue(kept->second, res);
+            return;
+        }
+        walkCells2Attach2Country(cnt, searched, res);
+        compareWithKept(kept->second, res, first, "expansion");
+        return;
+    }
+    walkCells2Attach2Country(cnt, searched, res);
+    KeptSearch& k = keep(key, cnt, res, first);
+    k.waterPrice = cnt->expandPriceOverWater;
+    markBlocksOfWalk(k.blocks);
+}
+
+void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
+                                          Containers& res) {
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
     std::vector<double>& dist = searchDistances;
@@ -184,7 +353,12 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
     for (const int id : walk) dist[static_cast<std::size_t>(id)] = -1;
 }
 
+// Never kept: each exploration reveals cells next to the walk, so the next answer always differs.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
+    walkCells2Explore2Country(cnt, res);
+}
+
+void GameHexMap::walkCells2Explore2Country(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
@@ -272,6 +446,144 @@ void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, in
 }
 
 void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
+    // Own cells are allowed where others' are not, and whether one feeds decides a site next to it.
+    std::vector<int>& start = searchStart;
+    start.clear();
+    for (const Province* p : cnt->provsList) {
+        const GameHexCell* cap = capitalCell(p);
+        start.push_back(cap != nullptr ? cap->linearArId : -1);
+        start.push_back(static_cast<int>(p->cellsList.size()));
+        for (const GameHexCell* c : p->cellsList) {
+            start.push_back(c->linearArId * 2 + (c->getYeldOfType(C::PARAM_FOOD) >= 2 ? 1 : 0));
+        }
+    }
+    const std::size_t first = res.size();
+    if (MyPool::pool == nullptr) {
+        walkCells2FoundCity(cnt, res);
+        return;
+    }
+    if (noCitySiteCanExist(cnt)) {
+        // Late in the game most countries see only taken land: nothing to walk for.
+        if (checkKeptSearches) {
+            walkCells2FoundCity(cnt, res);
+            if (res.size() != first) {
+                ++keptSearchFaults;
+                std::fprintf(stderr, "a city site of country %d was ruled out\n", cnt->arId);
+            }
+        }
+        return;
+    }
+    const std::uint64_t key = searchKey(cnt, C::PROJ_CITYBUILD, -1);
+    const auto kept = keptSearches.find(key);
+    if (kept != keptSearches.end() && keptSearchHolds(kept->second, cnt)) {
+        ++keptCounts.reused;
+        if (!checkKeptSearches) {
+            reissue(kept->second, res);
+            return;
+        }
+        walkCells2FoundCity(cnt, res);
+        compareWithKept(kept->second, res, first, "city site");
+        return;
+    }
+    walkCells2FoundCity(cnt, res);
+    markBlocksOfWalk(keep(key, cnt, res, first).blocks);
+}
+
+// A site is usable land, free or own, with every neighbour seen and free or own, one of them
+// feeding, and at least four steps over seen land from every own capital. So a site is an own
+// cell, or free land next to one, or free land with only free neighbours; a short walk from the
+// capitals finds the cells nearer than four steps. Together they often tell an empty answer
+// without the walk over all the land the country has seen.
+bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
+    const auto seen = sightOf(cnt);
+    if (seen == nullptr) return false;
+    if (++nearGeneration == 0) {
+        std::fill(nearMarks.begin(), nearMarks.end(), 0);
+        nearGeneration = 1;
+    }
+    if (nearMarks.size() != linearCells.size()) nearMarks.assign(linearCells.size(), 0);
+    const std::uint32_t gen = nearGeneration;
+    // The walk's first levels: capitals, then the cells at 0, 1 and 2. A cell reached here ends
+    // the full walk no farther than this, too short for a site.
+    std::vector<int>& ring = searchFrontier;
+    std::vector<int> next;
+    ring.clear();
+    for (const Province* p : cnt->provsList) {
+        if (const GameHexCell* cap = capitalCell(p)) {
+            nearMarks[static_cast<std::size_t>(cap->linearArId)] = gen;
+            ring.push_back(cap->linearArId);
+        }
+    }
+    for (int level = 0; level < 3 && !ring.empty(); ++level) {
+        next.clear();
+        for (const int c : ring) {
+            if (isWater(linearCells[static_cast<std::size_t>(c)])) continue;
+            for (std::size_t d = 0; d < 6; ++d) {
+                const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
+                if (n < 0 || nearMarks[static_cast<std::size_t>(n)] == gen) continue;
+                if (seen[n] != 1 || isWater(linearCells[static_cast<std::size_t>(n)])) continue;
+                nearMarks[static_cast<std::size_t>(n)] = gen;
+                next.push_back(n);
+            }
+        }
+        ring.swap(next);
+    }
+    ring.clear();
+    const auto couldBeSite = [&](const GameHexCell* c) {
+        if (nearMarks[static_cast<std::size_t>(c->linearArId)] == gen || !isUsableLand(c)) return false;
+        const Country* owner = c->getOwnerCountry();
+        if (owner != nullptr && owner != cnt) return false;
+        bool food = false;
+        for (const GameHexCell* n : c->neighBours) {
+            const Country* nOwner = n->getOwnerCountry();
+            if (seen[n->linearArId] != 1 || (nOwner != nullptr && nOwner != cnt)) return false;
+            if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
+        }
+        return food;
+    };
+    // A free site next to a taken cell is next to an own one.
+    for (const Province* p : cnt->provsList) {
+        for (const GameHexCell* c : p->cellsList) {
+            if (couldBeSite(c)) return false;
+            for (const GameHexCell* n : c->neighBours) {
+                if (n->ownerProv == nullptr && seen[n->linearArId] == 1 && couldBeSite(n)) return false;
+            }
+        }
+    }
+    // Any other free site has only free neighbours.
+    listOpenLand();
+    std::size_t kept = 0;
+    bool site = false;
+    for (const int id : openLand) {
+        const auto at = static_cast<std::size_t>(id);
+        if (closedCells[at] != 0) continue;
+        openLand[kept++] = id;
+        // Besides the capitals the walk steps only onto seen cells.
+        if (!site && seen[id] == 1 && couldBeSite(linearCells[at])) site = true;
+    }
+    openLand.resize(kept);
+    return !site;
+}
+
+// Free land with free neighbours only ever loses cells: the list drops those closed since, by
+// the marks that taking a cell sets on it and its neighbours.
+void GameHexMap::listOpenLand() {
+    if (openLandListed) return;
+    openLand.clear();
+    closedCells.assign(linearCells.size(), 0);
+    for (const GameHexCell* c : linearCells) {
+        if (c->ownerProv == nullptr) continue;
+        closedCells[static_cast<std::size_t>(c->linearArId)] = 1;
+        for (const GameHexCell* n : c->neighBours) closedCells[static_cast<std::size_t>(n->linearArId)] = 1;
+    }
+    for (const GameHexCell* c : linearCells) {
+        if (closedCells[static_cast<std::size_t>(c->linearArId)] == 0 && isUsableLand(c))
+            openLand.push_back(c->linearArId);
+    }
+    openLandListed = true;
+}
+
+void GameHexMap::walkCells2FoundCity(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
     std::vector<double>& dist = searchDistances;

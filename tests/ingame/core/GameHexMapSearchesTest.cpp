@@ -45,6 +45,7 @@ TEST(ExpansionSearch, FreeSeenLandNextToTheProvincePricedByDistance) {
 
     // Unseen cells are not offered; a province ringed by owned land has nothing to take.
     w.model->cellsVisibilitiesByCountries[w.cell(7, 3)->linearArId][cnt->arId] = 0;
+    w.model->forgetSearches();  // sight written behind the model's back
     EXPECT_FALSE(has(w.candidates(cnt, -1, C::PROJ_EXPANSION), 7, 3));
     Country* other = w.country();
     Province* ring = w.bareProvince(other, 12, 6, {});

@@ -13,8 +13,10 @@ struct ProjectsWorld : ModelWorld {
 
     ProjectsWorld(int w, int h) : ModelWorld(w, h) { start(); }
 
+    // Written behind the model's back, so the model forgets its kept searches.
     void see(const Country* cnt, const GameHexCell* cl) {
         model->cellsVisibilitiesByCountries[cl->linearArId][cnt->arId] = 1;
+        model->forgetSearches();
     }
     void seeAll(const Country* cnt) {
         for (const GameHexCell* c : model->linearCells) see(cnt, c);
