@@ -100,7 +100,6 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen) {
         if (isColony && prov->ownerCountry != cnt) continue;
         const GameHexCell* cap = capitalCell(prov);
         if (cap == nullptr) continue;
-        const int kind = influenceKindFor(prov);
         const CellPlan* plan = nullptr;
         if (indexed && isGridCell(cap)) {
             const std::size_t at = firstPlanAt[static_cast<std::size_t>(cap->linearArId)];
@@ -113,9 +112,11 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen) {
                 }
             }
         }
-        if (plan != nullptr && plan->workSpecification == kind) continue;
         // The limit counts every plan of the zone, and a plan of another kind is replaced whatever it says.
+        // A full zone with no plan here needs no kind: most of a large country's seen provinces end here.
         if (plan == nullptr && plans.size() >= limit) continue;
+        const int kind = influenceKindFor(prov);
+        if (plan != nullptr && plan->workSpecification == kind) continue;
         addedCell2Strategy(CellPoint{cap->coordX, cap->coordY}, C::PROJ_PROPAGANDA, kind, true);
         index();
     }
