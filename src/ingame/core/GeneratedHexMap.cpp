@@ -11,6 +11,21 @@
 #include <cstdlib>
 #include <limits>
 
+namespace {
+
+// One step of the generator's xorshift source and the draw in [0, 1] it gives; the hot loops keep the
+// state in a register and call this, so they draw exactly what random() draws.
+inline double xorshiftDraw(std::uint32_t& s) {
+    s ^= s << 21;
+    s ^= s >> 3;
+    s ^= s << 4;
+    // Widen before taking the magnitude: -2^31 has no positive int32 counterpart.
+    return static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
+           4.656612875245797e-10;
+}
+
+}  // namespace
+
 GeneratedHexMap::GeneratedHexMap(int aw, int ah) : dim_i(aw), dim_j(ah) {
     seed = drawSeed(&platform::Random::next);
     setMapSides(aw, ah);
@@ -27,12 +42,9 @@ std::int32_t GeneratedHexMap::drawSeed(const std::function<double()>& uniform) {
 
 double GeneratedHexMap::random() {
     std::uint32_t s = static_cast<std::uint32_t>(seed);
-    s ^= s << 21;
-    s ^= s >> 3;
-    s ^= s << 4;
+    const double draw = xorshiftDraw(s);
     seed = static_cast<std::int32_t>(s);
-    // Widen before taking the magnitude: -2^31 has no positive int32 counterpart.
-    return static_cast<double>(std::llabs(static_cast<long long>(seed))) * 4.656612875245797e-10;
+    return draw;
 }
 
 void GeneratedHexMap::setSeedForTests(std::int32_t value) {
@@ -421,13 +433,7 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         for (int j = 0, count = neighbourCounts[q]; j < count; ++j) {
             const int nb = nbs[j];
             if (plate[nb] != -1) continue;
-            s ^= s << 21;
-            s ^= s >> 3;
-            s ^= s << 4;
-            const double draw =
-                static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
-                4.656612875245797e-10;
-            const bool take = draw < 0.5;
+            const bool take = xorshiftDraw(s) < 0.5;
             plate[nb] = take ? own : -1;
             queue[length] = nb;
             length += take;
@@ -740,13 +746,7 @@ void GeneratedHexMap::createRivers() {
             for (std::size_t k = 0; k < candidates.size(); ++k) {
                 const int ring = candidates[k].ring;
                 weights += ring;
-                s ^= s << 21;
-                s ^= s >> 3;
-                s ^= s << 4;
-                const double draw =
-                    static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
-                    4.656612875245797e-10;
-                if (draw < ring / weights || k == 0) source = k;
+                if (xorshiftDraw(s) < ring / weights || k == 0) source = k;
             }
             seed = static_cast<std::int32_t>(s);
             if (source == candidates.size()) continue;
