@@ -212,7 +212,6 @@ private:
     void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
                                   std::vector<ProjectStartContainer*>& res);
-    void walkCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     // True when no cell passes the city-site tests, so the walk would find nothing.
     bool noCitySiteCanExist(const Country* cnt);
@@ -369,6 +368,8 @@ private:
     void listOpenLand();
     std::vector<std::uint32_t> nearMarks;
     std::uint32_t nearGeneration = 0;
+    // The city-site test's next ring of cells, kept to spare an allocation per call.
+    std::vector<int> nearNextRing;
     std::uint32_t tickSearchClock();
     void noteSightGrew(const Country* cnt, const GameHexCell* cl);
     void noteCellTaken(const GameHexCell* cl);

@@ -370,10 +370,6 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
 
 // Never kept: each exploration reveals cells next to the walk, so the next answer always differs.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
-    walkCells2Explore2Country(cnt, res);
-}
-
-void GameHexMap::walkCells2Explore2Country(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
     const bool hasSight =
         cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
@@ -521,7 +517,7 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     // The walk's first levels: capitals, then the cells at 0, 1 and 2. A cell reached here ends
     // the full walk no farther than this, too short for a site.
     std::vector<int>& ring = searchFrontier;
-    std::vector<int> next;
+    std::vector<int>& next = nearNextRing;
     ring.clear();
     for (const Province* p : cnt->provsList) {
         if (const GameHexCell* cap = capitalCell(p)) {
