@@ -108,11 +108,19 @@ private:
     void assignLandTypes();
 
     std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
-    // The grid flat, by linearIndex: records, and the indices of each cell's neighbours in the
-    // order of its neighBours, six slots a cell of which neighbourCounts are used.
+    // The grid flat, by linearIndex: records, and each cell's neighbours in the order of its neighBours.
     std::vector<GeneratedCellProperties*> records;
-    std::vector<int> neighbourIndices;
-    std::vector<std::uint8_t> neighbourCounts;
+    // Neighbours as index offsets, shared by every cell of one shape (row parity, first or last row,
+    // first or last column): a byte a cell instead of six indices, so the walks' tables stay in cache.
+    struct NeighbourShape {
+        std::array<int, 6> offsets{};
+        int count = 0;
+    };
+    std::array<NeighbourShape, 32> neighbourShapes{};
+    std::vector<std::uint8_t> shapeOf;
+    const NeighbourShape& shapeAt(int i) const {
+        return neighbourShapes[shapeOf[static_cast<std::size_t>(i)]];
+    }
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
     // The cells of the last river laid, from its mouth up to its source.

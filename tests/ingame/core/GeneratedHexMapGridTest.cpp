@@ -106,6 +106,25 @@ TEST(GeneratedHexMapGrid, NeighbourhoodIsSymmetricAndOppositeDirectionsPointBack
     }
 }
 
+TEST(GeneratedHexMapGrid, WalkedNeighboursAreTheListedOnesOnEveryGridShape) {
+    // One and two columns wrap onto themselves; one row has neither a north nor a south.
+    const std::pair<int, int> sides[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 5},  {5, 1},
+                                         {2, 3}, {3, 3}, {4, 7}, {7, 4}, {40, 40}};
+    for (const auto& [w, h] : sides) {
+        GeneratedHexMap m(0, 0);
+        m.setMapSides(w, h);
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                std::vector<int> listed;
+                for (const GeneratedCellProperties* n : m.cellsProps[x][y]->neighBours)
+                    listed.push_back(m.linearIndex(n->coordX, n->coordY));
+                EXPECT_EQ(GeneratedHexMapPeer::walkedNeighbours(m, m.linearIndex(x, y)), listed)
+                    << w << "x" << h << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(GeneratedHexMapGrid, OffsetTablesAndFlatIndex) {
     EXPECT_EQ(GeneratedHexMap::neighCoords[0][1].x, -1);
     EXPECT_EQ(GeneratedHexMap::neighCoords[0][1].y, -1);
