@@ -75,29 +75,19 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
 
     temperatureBMD = platform::Bitmap(aw, ah);
     humidityBMD = platform::Bitmap(aw, ah);
-    previousCellsProps = std::move(cellsProps);
-    cellsProps.clear();
     cells.assign(aw, std::vector<double>(ah, -1.0));
-    cellsProps.resize(aw);
-    for (int x = 0; x < aw; ++x) {
-        cellsProps[x].reserve(ah);
-        for (int y = 0; y < ah; ++y) {
-            auto rec = std::make_unique<GeneratedCellProperties>();
-            rec->coordX = x;
-            rec->coordY = y;
-            rec->latitude = latitudeOfRow(y);
-            cellsProps[x].push_back(std::move(rec));
-        }
-    }
     const std::size_t n = static_cast<std::size_t>(aw) * static_cast<std::size_t>(ah);
-    records.assign(n, nullptr);
+    previousRecords = std::move(records);
+    records = std::vector<GeneratedCellProperties>(n);
     shapeOf.assign(n, 0);
     neighbourShapes = {};
     for (int x = 0; x < aw; ++x) {
         for (int y = 0; y < ah; ++y) {
-            GeneratedCellProperties& rec = *cellsProps[x][y];
             const int i = linearIndex(x, y);
-            records[i] = &rec;
+            GeneratedCellProperties& rec = records[static_cast<std::size_t>(i)];
+            rec.coordX = x;
+            rec.coordY = y;
+            rec.latitude = latitudeOfRow(y);
             rec.neighBours.reserve(6);
             // The wrap and the missing rows depend only on these five facts, so one shape serves all
             // cells that share them.
@@ -109,8 +99,9 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
                 const int ny = y + d.y;
                 if (ny < 0 || ny >= ah) continue;
                 const int nx = (x + d.x + aw) % aw;
-                rec.neighBours.push_back(cellsProps[nx][ny].get());
-                found.offsets[static_cast<std::size_t>(found.count++)] = linearIndex(nx, ny) - i;
+                const int ni = linearIndex(nx, ny);
+                rec.neighBours.push_back(&records[static_cast<std::size_t>(ni)]);
+                found.offsets[static_cast<std::size_t>(found.count++)] = ni - i;
             }
             NeighbourShape& kept = neighbourShapes[static_cast<std::size_t>(shape)];
             assert(kept.count == 0 || (kept.count == found.count && kept.offsets == found.offsets));
@@ -209,10 +200,7 @@ std::vector<double> GeneratedHexMap::buildPredefinedHeights(int landMassTypeId) 
 }
 
 void GeneratedHexMap::regenerateMap(int landMassTypeId, double waterPercent) {
-    if (dim_i <= 0 || dim_j <= 0 || static_cast<int>(cellsProps.size()) != dim_i ||
-        static_cast<int>(cellsProps[0].size()) != dim_j) {
-        return;
-    }
+    if (cellAt(0, 0) == nullptr) return;
     // The records are reset by the classification; nothing before it reads them.
     const std::vector<double> presets = buildPredefinedHeights(landMassTypeId);
     generateLandAndWaterAtRect(0, 0, dim_i - 1, dim_j - 1, waterPercent, presets);
@@ -420,7 +408,7 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     std::vector<int>& queue = scratchC;
     plate.assign(static_cast<std::size_t>(n), -1);
     ring.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? records[i]->ringId : -1;
+    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? records[static_cast<std::size_t>(i)].ringId : -1;
     queue.clear();
     for (int p = 0; p < NUM_TECTONIC_PLATES; ++p) {
         const int x = randomIndex(dim_i);
@@ -494,10 +482,10 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     }
     if (keepInRecords) {
         for (int i = 0; i < n; ++i) {
-            records[i]->tectonicPlateId = plate[i];
-            records[i]->ringId = ring[i];
+            records[static_cast<std::size_t>(i)].tectonicPlateId = plate[i];
+            records[static_cast<std::size_t>(i)].ringId = ring[i];
         }
-        for (int i : queue) records[i]->tempValue = -1;
+        for (int i : queue) records[static_cast<std::size_t>(i)].tempValue = -1;
     }
 
     defineWaterLevel(n > 0 ? 1 - static_cast<double>(landCount) / n : 1, 0, 0, dim_i - 1, dim_j - 1);
@@ -656,7 +644,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         const int id = static_cast<int>(cellsByLandMass.size());
         massOf[g] = id;
         mass.assign(1, g);
-        std::vector<GeneratedCellProperties*> centres{records[g]};
+        std::vector<GeneratedCellProperties*> centres{&records[static_cast<std::size_t>(g)]};
         int centre = g;
         for (std::size_t k = 0; k < mass.size(); ++k) {
             const int m = mass[k];
@@ -667,15 +655,16 @@ void GeneratedHexMap::classifyLandAndSea() {
                 massOf[nb] = id;
                 mass.push_back(nb);
                 if (!geoCentre[nb]) continue;
-                centres.push_back(records[nb]);
+                centres.push_back(&records[static_cast<std::size_t>(nb)]);
                 if (ring[nb] > ring[centre]) centre = nb;
             }
         }
         std::vector<GeneratedCellProperties*> massRecords(mass.size());
-        for (std::size_t k = 0; k < mass.size(); ++k) massRecords[k] = records[mass[k]];
+        for (std::size_t k = 0; k < mass.size(); ++k)
+            massRecords[k] = &records[static_cast<std::size_t>(mass[k])];
         cellsByLandMass.push_back(std::move(massRecords));
         possibleCentersByLandMass.push_back(std::move(centres));
-        centersOfLandMass.push_back(records[centre]);
+        centersOfLandMass.push_back(&records[static_cast<std::size_t>(centre)]);
     }
 
     // Basins spread to land whose only ways down lead into them.
@@ -702,7 +691,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     }
 
     for (int i = 0; i < n; ++i) {
-        GeneratedCellProperties& rec = *records[i];
+        GeneratedCellProperties& rec = records[static_cast<std::size_t>(i)];
         rec.reset();
         rec.isLand = land[i];
         rec.isSea = !land[i];
@@ -717,7 +706,8 @@ void GeneratedHexMap::classifyLandAndSea() {
         rec.isFreshLake = lake[i];
     }
     landCells.resize(landList.size());
-    for (std::size_t k = 0; k < landList.size(); ++k) landCells[k] = records[landList[k]];
+    for (std::size_t k = 0; k < landList.size(); ++k)
+        landCells[k] = &records[static_cast<std::size_t>(landList[k])];
 }
 
 std::string GeneratedHexMap::drawName() {
@@ -784,7 +774,7 @@ void GeneratedHexMap::createRivers() {
 
 bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     if (cellX < 0 || cellX >= dim_i || cellY < 0 || cellY >= dim_j) return false;
-    GeneratedCellProperties* s = cellsProps[cellX][cellY].get();
+    GeneratedCellProperties* s = cellAt(cellX, cellY);
     if (s->heightValRelative < 0 || s->isRiver || s->isInnerWater) return false;
 
     // Breadth-first downhill; tempValue holds the step count.
