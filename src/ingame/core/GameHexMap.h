@@ -366,6 +366,12 @@ private:
     std::vector<std::uint8_t> waterCells;
     bool openLandListed = false;
     void listOpenLand();
+    // By linearArId: the bit waterKind for sea and lakes, usableLandKind for land that can be held; the
+    // expansion walk reads these instead of each cell's landscape record. Listed on first use.
+    static constexpr std::uint8_t waterKind = 1;
+    static constexpr std::uint8_t usableLandKind = 2;
+    std::vector<std::uint8_t> cellKinds;
+    const std::vector<std::uint8_t>& listCellKinds();
     std::vector<std::uint32_t> nearMarks;
     std::uint32_t nearGeneration = 0;
     // The city-site test's next ring of cells, kept to spare an allocation per call.
