@@ -218,6 +218,11 @@ private:
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
+    // The country's cells that can take the building, in the order the search lists them.
+    void listBuildSites(const Country* cnt, int bldgId, std::vector<GameHexCell*>& sites);
+    std::vector<GameHexCell*> buildSites;
+    // By linearArId: bit b set where the land takes building type b, worked out on first use.
+    std::vector<std::uint8_t> buildableLand;
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2ChangeArmySize(const Country* cnt, std::vector<ProjectStartContainer*>& res);

@@ -104,6 +104,7 @@ void GameHexMap::forgetSearches() {
     openLandListed = false;
     openLand.clear();
     cellKinds.clear();
+    buildableLand.clear();
     closedCells.clear();
     waterCells.clear();
 }
@@ -466,9 +467,38 @@ void GameHexMap::findCells2Propaganda2Country(const Country* cnt, int subActionI
 }
 
 void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, int bldgId) {
+    std::vector<GameHexCell*>& sites = buildSites;
+    listBuildSites(cnt, bldgId, sites);
+    for (GameHexCell* c : sites) add(res, c);
+}
+
+void GameHexMap::listBuildSites(const Country* cnt, int bldgId, std::vector<GameHexCell*>& sites) {
+    sites.clear();
+    // The land's answer stays for the game; only what stands on a cell is read each time. A cell's
+    // answers are worked out on its first search, and the top bit tells they are.
+    constexpr int types = 7;
+    constexpr std::uint8_t known = 0x80;
+    if (bldgId < 0 || bldgId >= types) {
+        for (const Province* p : cnt->provsList) {
+            for (GameHexCell* c : p->cellsList) {
+                if (c->canBuildBuilding(bldgId)) sites.push_back(c);
+            }
+        }
+        return;
+    }
+    if (buildableLand.size() != linearCells.size()) buildableLand.assign(linearCells.size(), 0);
+    const auto landOf = [this](const GameHexCell* c) {
+        std::uint8_t& bits = buildableLand[static_cast<std::size_t>(c->linearArId)];
+        if ((bits & known) == 0) {
+            bits = known;
+            for (int b = 0; b < types; ++b) bits |= c->landTakesBuilding(b) ? std::uint8_t(1U << b) : 0;
+        }
+        return bits;
+    };
+    const std::uint8_t bit = static_cast<std::uint8_t>(1U << bldgId);
     for (const Province* p : cnt->provsList) {
         for (GameHexCell* c : p->cellsList) {
-            if (c->canBuildBuilding(bldgId)) add(res, c);
+            if (c->building == nullptr && (landOf(c) & bit) != 0) sites.push_back(c);
         }
     }
 }
