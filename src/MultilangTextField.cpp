@@ -16,6 +16,9 @@ namespace {
 
 // Glyph art is drawn for size 64.
 constexpr double kArtSize = 64;
+// Lines are a glyph's height apart; the first is centred on the origin.
+constexpr double kLineStep = 72;
+constexpr double kFirstLineTop = -36;
 
 double frameWidth(int frame) {
     const auto& frames = AssetsSelector::AssetsClass::TXS_MYFONT;
@@ -75,7 +78,7 @@ void MultilangTextField::showText(const std::string& txt) {
         if (static_cast<int>(lines.size()) <= line) lines.resize(line + 1);
         lines[line].push_back(i);
         clip.setVisible(!hidden);
-        clip.setY(numbers::roundHalfUp(-36 * coef + line * 72 * coef));
+        clip.setY(numbers::roundHalfUp(kFirstLineTop * coef + line * kLineStep * coef));
         clip.setX(0);
         advances[i] = (frameWidth(frame) + 1) * coef;
         running += advances[i];
@@ -95,6 +98,7 @@ void MultilangTextField::showText(const std::string& txt) {
         const double shift = numbers::roundHalfUp((x + advances[clips.back()]) / 2);
         for (int c : clips) letterSprites[c]->setX(letterSprites[c]->x() - shift);
     }
+    linesShown = static_cast<int>(lines.size());
     prevText = txt;
     prevTextId = -1;
 }
@@ -112,6 +116,20 @@ void MultilangTextField::updateLang() {
         showTextId(prevTextId);
     else
         showText(prevText);
+}
+
+double MultilangTextField::textBottom() const {
+    return (kFirstLineTop + linesShown * kLineStep) * fontSizeCoef;
+}
+
+void MultilangTextField::setFontSize(int sz) {
+    if (sz <= 0 || sz == fontSize) return;
+    fontSize = sz;
+    fontSizeCoef = sz / kArtSize;
+    for (auto& clip : letterSprites) clip->setScale(fontSizeCoef);
+    const int id = prevTextId;
+    showText(prevText);
+    prevTextId = id;
 }
 
 void MultilangTextField::setTextColor(std::uint32_t cl) {

@@ -28,13 +28,20 @@ public:
     void showTextId(int txtid);
     void updateLang() override;
     void setTextColor(std::uint32_t cl);
+    // Lays the shown text out again at another size; the wrap width stays.
+    void setFontSize(int sz);
     double getTextWidth() const { return actulaTextWidth; }
+    // Lines of the text last shown, wrapped ones included.
+    int lineCount() const { return linesShown; }
+    // Where the last line's glyphs end, below the field's origin.
+    double textBottom() const;
 
     int fontSize;
     double fontSizeCoef;
     std::uint32_t fontColor;
     int textAreaWidth;
     double actulaTextWidth = 0;
+    int linesShown = 0;
     std::string prevText;
     int prevTextId = -1;
     // One clip per character position, reused by later texts and never removed.

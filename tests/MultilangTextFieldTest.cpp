@@ -111,6 +111,29 @@ TEST_F(GlyphFieldTest, SmallerSizesScaleAndRoundHalvesUp) {
     EXPECT_DOUBLE_EQ(f.getTextWidth(), 22.5);
 }
 
+TEST_F(GlyphFieldTest, ANewSizeLaysTheShownTextOutAgain) {
+    MultilangTextField f(100, 100, "abab\nb", Assets::FID_BIG, 64);
+    EXPECT_EQ(f.lineCount(), 3);  // "aba", "b" wrapped at 100, then the line after the break
+    EXPECT_DOUBLE_EQ(f.textBottom(), -36 + 3 * 72);
+    f.setFontSize(32);
+    // As if made at that size: the wrap width stays, so more fits on a line.
+    MultilangTextField fresh(100, 100, "abab\nb", Assets::FID_BIG, 32);
+    ASSERT_EQ(f.letterSprites.size(), fresh.letterSprites.size());
+    for (std::size_t i = 0; i < f.letterSprites.size(); ++i) {
+        EXPECT_DOUBLE_EQ(f.letterSprites[i]->x(), fresh.letterSprites[i]->x()) << i;
+        EXPECT_DOUBLE_EQ(f.letterSprites[i]->y(), fresh.letterSprites[i]->y()) << i;
+        EXPECT_DOUBLE_EQ(f.letterSprites[i]->scaleX(), 0.5) << i;
+    }
+    EXPECT_EQ(f.lineCount(), 2);
+    EXPECT_DOUBLE_EQ(f.textBottom(), (-36 + 2 * 72) * 0.5);
+    // A phrase shown by id still follows the language after a resize.
+    f.showTextId(0);
+    f.setFontSize(24);
+    ConstLibrary::gameLanguageId = ConstLibrary::LANG_RU;
+    f.updateLang();
+    EXPECT_EQ(f.prevText, ConstLibrary::allPhrases[0][ConstLibrary::LANG_RU]);
+}
+
 TEST_F(GlyphFieldTest, ClipsAreReusedAndEmptyTextChangesNothing) {
     MultilangTextField f(1000, 100, "abab", Assets::FID_BIG, 64);
     const MovieClip* first = f.letterSprites[0].get();

@@ -20,7 +20,7 @@ void centre(platform::MovieClip& clip) {
 ProjectConfirmatonTab::ProjectConfirmatonTab()
     : background(A::TEX_BGD),
       frame(WIDTH, HEIGHT),
-      projText(280, 150, "hello", A::FID_BIG, 24, 0x000000),
+      projText(280, 150, "hello", A::FID_BIG, TEXT_SIZE, 0x000000),
       acceptBtn(&A::TXS_INTERFACEBUTTONS),
       cancelBtn(&A::TXS_INTERFACEBUTTONS),
       plusBtn(&A::TXS_INTERFACEBUTTONS),
@@ -51,7 +51,7 @@ void ProjectConfirmatonTab::showMessage(int sx, int sy, const std::string& str) 
     cancelBtn.setVisible(false);
     plusBtn.setVisible(false);
     minusBtn.setVisible(false);
-    projText.showText(str);
+    fitText(str);
     // Above the point when there is room, else below it; never past the page's sides.
     int px = sx - WIDTH / 2;
     px = std::max(px, 10);
@@ -60,6 +60,20 @@ void ProjectConfirmatonTab::showMessage(int sx, int sy, const std::string& str) 
     if (py < 10) py = sy + 20;
     setPosition(px, py);
     show(true);
+}
+
+void ProjectConfirmatonTab::fitText(const std::string& str) {
+    // Long news (a capture, the war help) would run onto the button at the full size.
+    const double buttonHalf = A::TXS_INTERFACEBUTTONS.empty() || A::TXS_INTERFACEBUTTONS.front() == nullptr
+                                  ? 28
+                                  : A::TXS_INTERFACEBUTTONS.front()->height / 2.0;
+    const double room = HEIGHT - buttonHalf - 4;
+    projText.setFontSize(TEXT_SIZE);
+    projText.showText(str);
+    for (int sz = TEXT_SIZE - 2; sz >= MIN_TEXT_SIZE && projText.y() + projText.textBottom() > room;
+         sz -= 2) {
+        projText.setFontSize(sz);
+    }
 }
 
 void ProjectConfirmatonTab::show(bool b) {

@@ -16,6 +16,9 @@ public:
     static constexpr int WIDTH = 300;
     static constexpr int HEIGHT = 200;
     static constexpr int MODE_MESSAGE = 2;
+    static constexpr int TEXT_SIZE = 24;
+    // Smaller is hard to read on a phone; a longer text may then overflow.
+    static constexpr int MIN_TEXT_SIZE = 12;
 
     ProjectConfirmatonTab();
 
@@ -23,6 +26,8 @@ public:
     void showMessage(int sx, int sy, const std::string& str);
     void show(bool b);
     bool react2TouchEvent(const platform::TouchEvent& e);
+    // Shows str at the largest size, down to MIN_TEXT_SIZE, that ends above the button.
+    void fitText(const std::string& str);
 
     platform::Image background;
     MapBorderSprite frame;

@@ -300,8 +300,10 @@ void Controller::makeMoveDecisions() {
     startExploration();
     if (!isHuman) {
         // Plans and propaganda change no province's owner or sight, so one list serves both.
-        const std::vector<Province*> seen = m->getListOfVisibleProvs4Country(controlledCountry);
-        planInfluenceTargets(seen);
+        std::vector<int> seenCapitals;
+        const std::vector<Province*> seen =
+            m->getListOfVisibleProvs4Country(controlledCountry, &seenCapitals);
+        planInfluenceTargets(seen, seenCapitals);
         moveArmies(seen);
     }
 }

@@ -68,7 +68,8 @@ private:
     void startColony4SurplusPopulation();
     void createExandZoneOfInterestFromVec(const std::vector<ProjectStartContainer*>& vec);
     void createZoneOfInterestAroundCell(GameHexCell* cl);
-    void planInfluenceTargets(const std::vector<Province*>& seen);
+    // seenCapitals: the linearArId of each seen province's capital, in the same order.
+    void planInfluenceTargets(const std::vector<Province*>& seen, const std::vector<int>& seenCapitals);
     int influenceKindFor(const Province* prov) const;
     void moveArmies(const std::vector<Province*>& seen);
 

@@ -56,7 +56,8 @@ int Controller::influenceKindFor(const Province* prov) const {
     return first ? C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY : C::PROJ_OUTER_POLICY_SPEC_REBELLION;
 }
 
-void Controller::planInfluenceTargets(const std::vector<Province*>& seen) {
+void Controller::planInfluenceTargets(const std::vector<Province*>& seen,
+                                      const std::vector<int>& seenCapitals) {
     Country* cnt = controlledCountry;
     const GameHexMap* m = GameHexMap::map;
     const std::size_t limit = cnt->provsList.size() + 2;
@@ -96,7 +97,14 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen) {
         }
     };
     index();
-    for (const Province* prov : seen) {
+    for (std::size_t s = 0; s < seen.size(); ++s) {
+        // A full zone with no plan on the capital: told by the capital's id alone, without reading
+        // the province, since most of a large country's seen provinces end here.
+        if (indexed && plans.size() >= limit && s < seenCapitals.size()) {
+            const auto at = static_cast<std::size_t>(seenCapitals[s]);
+            if (at < firstPlanAt.size() && firstPlanAt[at] == 0) continue;
+        }
+        const Province* prov = seen[s];
         if (isColony && prov->ownerCountry != cnt) continue;
         const GameHexCell* cap = capitalCell(prov);
         if (cap == nullptr) continue;

@@ -164,6 +164,42 @@ TEST_F(ReadoutsTest, TheMessageBoxIsPlacedForItsPoint) {
     EXPECT_DOUBLE_EQ(box.x(), 250);
 }
 
+TEST_F(ReadoutsTest, LongNewsShrinksToStayAboveTheButton) {
+    ProjectConfirmatonTab& box = rux->projConfTab;
+    // The fixture's button is 56 high, centred on the bottom edge; the text keeps 4 above it.
+    const double buttonTop = ProjectConfirmatonTab::HEIGHT - 28 - 4;
+    // The war-only help (the last phrase pair) and the two kinds of capture news, in both languages.
+    const auto& pairs = ConstLibrary::langPairs;
+    std::vector<std::string> texts(pairs.end() - 2, pairs.end());
+    for (const std::string& p : pairs) {
+        if (p.size() > 80 &&
+            (p.find("captured") != std::string::npos || p.find("захватили") != std::string::npos))
+            texts.push_back(p);
+    }
+    ASSERT_EQ(texts.size(), 6u);
+    int overflowing = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        MultilangTextField full(280, 150, text, Assets::FID_BIG, ProjectConfirmatonTab::TEXT_SIZE);
+        const bool fitsAtFull = box.projText.y() + full.textBottom() <= buttonTop;
+        overflowing += fitsAtFull ? 0 : 1;
+        rux->showMessage(text);
+        EXPECT_EQ(box.projText.fontSize < ProjectConfirmatonTab::TEXT_SIZE, !fitsAtFull);
+        EXPECT_GE(box.projText.fontSize, ProjectConfirmatonTab::MIN_TEXT_SIZE);
+        EXPECT_LE(box.projText.y() + box.projText.textBottom(), buttonTop);
+        // The largest size that fits: two more would not.
+        if (!fitsAtFull) {
+            MultilangTextField larger(280, 150, text, Assets::FID_BIG, box.projText.fontSize + 2);
+            EXPECT_GT(box.projText.y() + larger.textBottom(), buttonTop);
+        }
+    }
+    EXPECT_GT(overflowing, 0);
+    // Short news after long is shown at the full size again.
+    rux->showMessage("We captured Beta");
+    EXPECT_EQ(box.projText.fontSize, ProjectConfirmatonTab::TEXT_SIZE);
+    EXPECT_EQ(box.projText.prevText, "We captured Beta");
+}
+
 class MapFrameTest : public InterfaceFixture {};
 
 TEST_F(MapFrameTest, AnEightHundredBySixHundredFrame) {

@@ -165,6 +165,7 @@ void GameHexMap::updateSides() {
     }
     takenStamps.assign(static_cast<std::size_t>(blocks), 0);
     sightStamps.clear();
+    sightGrewAt.clear();
     forgetSearches();
     provincesByCountry.stale = true;
 }
@@ -203,15 +204,14 @@ bool GameHexMap::initGame(int numAIs) {
     clearPrevGameData();
     // One walk over the cells: each drops the last game and takes its land from the new world (a cell
     // the world does not reach keeps none).
-    const auto* props = landScapeMap != nullptr ? &landScapeMap->cellsProps : nullptr;
     for (int i = 0; i < dim_i; ++i) {
-        const auto* column = props != nullptr && i < static_cast<int>(props->size()) ? &(*props)[i] : nullptr;
         for (int j = 0; j < dim_j; ++j) {
             GameHexCell* c = cells[i][j].get();
             c->releaseRetiredBuildings();
             c->reset();
-            if (column != nullptr && j < static_cast<int>(column->size()))
-                c->initPropertiesFromGenerated((*column)[j].get());
+            GeneratedCellProperties* generated =
+                landScapeMap != nullptr ? landScapeMap->cellAt(i, j) : nullptr;
+            if (generated != nullptr) c->initPropertiesFromGenerated(generated);
         }
     }
     currentTurn = 0;

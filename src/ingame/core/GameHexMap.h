@@ -150,7 +150,9 @@ public:
     void attachCountryAsProvince2Metro(Country* targetCountry, Country* metroCountry);
     void updateInfluencingProjectsInProv(Province* prov);
     bool shouldInformOfEventwithCountry(const Country* cnt) const;
-    std::vector<Province*> getListOfVisibleProvs4Country(const Country* visCnt) const;
+    // With capitals, the linearArId of each listed province's capital too, in the same order.
+    std::vector<Province*> getListOfVisibleProvs4Country(const Country* visCnt,
+                                                         std::vector<int>* capitals = nullptr) const;
     // The countries that hold at least one province, in id order: the rules never remove a country,
     // so the walks that only concern land go over these. Kept by giveProv2Country and
     // attachProv2AnotherCountry, the only places a province changes owner.
@@ -215,6 +217,9 @@ private:
     void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     // True when no cell passes the city-site tests, so the walk would find nothing.
     bool noCitySiteCanExist(const Country* cnt);
+    // True when the test above ruled every site out with this same start and the country has seen
+    // nothing new since: a cell taken from the free land since then only rules out more.
+    bool noCitySiteKept(const Country* cnt) const;
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
@@ -358,6 +363,8 @@ private:
     std::vector<std::vector<std::uint32_t>> sightStamps;
     // By block: the clock when a free cell there was last taken.
     std::vector<std::uint32_t> takenStamps;
+    // By country arId: the clock when its sight last grew anywhere.
+    std::vector<std::uint32_t> sightGrewAt;
     std::uint32_t searchClock = 0;
     // By linearArId: the cell's block, and whether a neighbour lies in another block.
     std::vector<int> cellBlocks;

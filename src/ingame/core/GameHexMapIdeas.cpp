@@ -235,8 +235,10 @@ bool GameHexMap::shouldInformOfEventwithCountry(const Country* cnt) const {
     return !seen.empty() && seen[0] != 0;
 }
 
-std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* visCnt) const {
+std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* visCnt,
+                                                                 std::vector<int>* capitals) const {
     std::vector<Province*> res;
+    if (capitals != nullptr) capitals->clear();
     if (visCnt == nullptr || visCnt->arId < 0) return res;
     const auto id = static_cast<std::size_t>(visCnt->arId);
     if (id >= cellsVisibilitiesByCountries.countries()) return res;
@@ -247,11 +249,22 @@ std::vector<Province*> GameHexMap::getListOfVisibleProvs4Country(const Country* 
     // Every province is written and only the seen ones are kept: the walk has no branch to miss.
     res.resize(all.provs.size());
     std::size_t kept = 0;
+    if (capitals == nullptr) {
+        for (std::size_t k = 0; k < all.provs.size(); ++k) {
+            res[kept] = all.provs[k];
+            kept += seen[all.capitals[k]] != 0 ? 1 : 0;
+        }
+        res.resize(kept);
+        return res;
+    }
+    capitals->resize(all.provs.size());
     for (std::size_t k = 0; k < all.provs.size(); ++k) {
         res[kept] = all.provs[k];
+        (*capitals)[kept] = all.capitals[k];
         kept += seen[all.capitals[k]] != 0 ? 1 : 0;
     }
     res.resize(kept);
+    capitals->resize(kept);
     return res;
 }
 

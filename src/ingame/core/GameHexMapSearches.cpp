@@ -114,6 +114,7 @@ std::uint32_t GameHexMap::tickSearchClock() {
         // Start the clock again; no kept answer survives that.
         forgetSearches();
         for (auto& row : sightStamps) std::fill(row.begin(), row.end(), 0);
+        std::fill(sightGrewAt.begin(), sightGrewAt.end(), 0);
         std::fill(takenStamps.begin(), takenStamps.end(), 0);
         searchClock = 0;
     }
@@ -127,7 +128,10 @@ void GameHexMap::noteSightGrew(const Country* cnt, const GameHexCell* cl) {
     if (id >= sightStamps.size()) sightStamps.resize(id + 1);
     std::vector<std::uint32_t>& row = sightStamps[id];
     if (row.empty()) row.assign(takenStamps.size(), 0);
-    row[static_cast<std::size_t>(cellBlocks[at])] = tickSearchClock();
+    const std::uint32_t now = tickSearchClock();
+    row[static_cast<std::size_t>(cellBlocks[at])] = now;
+    if (id >= sightGrewAt.size()) sightGrewAt.resize(id + 1, 0);
+    sightGrewAt[id] = now;
 }
 
 void GameHexMap::noteCellTaken(const GameHexCell* cl) {
@@ -520,8 +524,16 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         walkCells2FoundCity(cnt, res);
         return;
     }
-    if (noCitySiteCanExist(cnt)) {
+    const std::uint64_t noSiteKey = searchKey(cnt, C::PROJ_CITYBUILD, -2);
+    const bool kept = noCitySiteKept(cnt);
+    if (kept) ++keptCounts.reused;
+    if (kept || noCitySiteCanExist(cnt)) {
         // Late in the game most countries see only taken land: nothing to walk for.
+        KeptSearch& noSite = keptSearches[noSiteKey];
+        noSite.cnt = cnt;
+        noSite.hadSight = sightOf(cnt) != nullptr;
+        noSite.at = searchClock;
+        if (noSite.start != searchStart) noSite.start = searchStart;
         if (checkKeptSearches) {
             walkCells2FoundCity(cnt, res);
             if (res.size() != first) {
@@ -532,15 +544,15 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         return;
     }
     const std::uint64_t key = searchKey(cnt, C::PROJ_CITYBUILD, -1);
-    const auto kept = keptSearches.find(key);
-    if (kept != keptSearches.end() && keptSearchHolds(kept->second, cnt)) {
+    const auto held = keptSearches.find(key);
+    if (held != keptSearches.end() && keptSearchHolds(held->second, cnt)) {
         ++keptCounts.reused;
         if (!checkKeptSearches) {
-            reissue(kept->second, res);
+            reissue(held->second, res);
             return;
         }
         walkCells2FoundCity(cnt, res);
-        compareWithKept(kept->second, res, first, "city site");
+        compareWithKept(held->second, res, first, "city site");
         return;
     }
     walkCells2FoundCity(cnt, res);
@@ -621,6 +633,15 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     }
     openLand.resize(kept);
     return !site;
+}
+
+bool GameHexMap::noCitySiteKept(const Country* cnt) const {
+    const auto kept = keptSearches.find(searchKey(cnt, C::PROJ_CITYBUILD, -2));
+    if (kept == keptSearches.end()) return false;
+    const KeptSearch& k = kept->second;
+    if (k.cnt != cnt || k.hadSight != (sightOf(cnt) != nullptr) || k.start != searchStart) return false;
+    const auto id = static_cast<std::size_t>(cnt->arId);
+    return id >= sightGrewAt.size() || sightGrewAt[id] <= k.at;
 }
 
 // Free land with free neighbours only ever loses cells: the list drops those closed since, by

@@ -152,6 +152,51 @@ TEST(KeptSearches, EveryChangeTheAnswerReadsIsNoticed) {
     }
 }
 
+// An answer known to be empty is kept as well; new sight or new own land asks again.
+TEST(KeptSearches, AnEmptyCitySiteAnswerIsAskedAgainOnceSightOrLandGrows) {
+    struct Case {
+        std::string name;
+        bool foreignAround;
+        std::function<void(ProjectsWorld&, Country* own, Province* foreign)> change;
+    };
+    const std::vector<Case> cases = {
+        // The city sees only its neighbours; then a band of free land four steps long.
+        {"sight grows along a band of free land", false,
+         [](ProjectsWorld& w, Country* own, Province*) {
+             for (int x = 4; x < 12; ++x) w.model->giveCountryVisibilityAroundCell(own, w.cell(x, 3));
+         }},
+        // Everything is seen, and the other country holds all but the three columns round the city.
+        {"a foreign province joins", true,
+         [](ProjectsWorld& w, Country* own, Province* foreign) {
+             w.model->attachProv2AnotherCountry(foreign, own, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        // Six rows: no cell of the city's columns is four steps from it.
+        ProjectsWorld w(24, 6);
+        Country* own = w.country();
+        Country* other = w.country();
+        w.bareProvince(own, 3, 3, {});
+        Province* foreign = w.bareProvince(other, 18, 3, {});
+        if (c.foreignAround) {
+            for (const GameHexCell* cl : w.model->linearCells) {
+                if (cl->ownerProv == nullptr && (cl->coordX <= 1 || cl->coordX >= 5))
+                    w.model->attachCell2Province(w.cell(cl->coordX, cl->coordY), foreign);
+            }
+            w.seeAll(own);
+        }
+        ASSERT_TRUE(ask(w, own, -1, C::PROJ_CITYBUILD).empty()) << c.name;
+        const std::uint64_t reused = w.model->keptSearchCounts().reused;
+        EXPECT_TRUE(ask(w, own, -1, C::PROJ_CITYBUILD).empty()) << c.name;
+        EXPECT_EQ(w.model->keptSearchCounts().reused, reused + 1)
+            << c.name << ": the empty answer was not kept";
+        c.change(w, own, foreign);
+        const Answer after = ask(w, own, -1, C::PROJ_CITYBUILD);
+        EXPECT_FALSE(after.empty()) << c.name << ": the case changes nothing";
+        EXPECT_EQ(after, askAnew(w, own, -1, C::PROJ_CITYBUILD)) << c.name;
+    }
+}
+
 // The marks of taken land follow the grid when it is resized between games.
 TEST(KeptSearches, AResizedGridIsMarkedAnew) {
     ProjectsWorld w(10, 8);
@@ -161,9 +206,7 @@ TEST(KeptSearches, AResizedGridIsMarkedAnew) {
     ask(w, cnt, -1, C::PROJ_CITYBUILD);  // lists the open land of the small grid
     for (const auto& [side, height] : {std::pair{24, 20}, std::pair{6, 6}, std::pair{30, 30}}) {
         w.gen.setMapSides(side, height);
-        for (auto& column : w.gen.cellsProps) {
-            for (auto& rec : column) ModelWorld::land(*rec, C::LAND_GRASSLAND);
-        }
+        for (auto& rec : w.gen.allCells()) ModelWorld::land(rec, C::LAND_GRASSLAND);
         w.model->updateSides();
         w.start();
         Country* c = w.country();
