@@ -335,6 +335,13 @@ private:
     std::vector<double> searchDistances;
     std::vector<int> searchWalk;
     std::vector<int> searchFrontier;
+    // By linearArId: the cell's land type, or kNoLandType out of range, listed on the first
+    // exploration search since the searches were last forgotten; the cells lie scattered in memory.
+    static constexpr std::uint8_t kNoLandType = 0xFF;
+    std::vector<std::uint8_t> searchLandTypes;
+    void listLandTypes();
+    // One bit by linearArId: the cells the exploration walk has met.
+    std::vector<std::uint64_t> exploreMet;
 
     // A search's last answer and what it read. The start (own cells, capitals, and for city sites
     // whether an own cell feeds) is compared whole. Elsewhere a search reads sight, and owners only
