@@ -32,7 +32,7 @@ static void BM_SetMapSides(benchmark::State& state) {
     for (auto _ : state) {
         GeneratedHexMap map(0, 0);
         map.setMapSides(size, size);
-        benchmark::DoNotOptimize(map.cellsProps.data());
+        benchmark::DoNotOptimize(map.allCells().data());
     }
 }
 BENCHMARK(BM_SetMapSides)->Arg(40)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

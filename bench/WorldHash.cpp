@@ -24,38 +24,36 @@ std::uint64_t hashWorld(const GeneratedHexMap& g) {
     for (const auto& col : g.cells) {
         for (double v : col) h.d(v);
     }
-    for (const auto& col : g.cellsProps) {
-        for (const auto& c : col) {
-            h.i(c->coordX);
-            h.i(c->coordY);
-            for (const GeneratedCellProperties* n : c->neighBours) hashCell(h, n);
-            h.i(c->rux3LandType);
-            h.i(c->rux3OverlayFlags);
-            h.i(c->isLand);
-            h.i(c->isSea);
-            h.i(c->isCoastLine);
-            h.i(c->isRiver);
-            h.i(c->riverFlowNeighbourId);
-            h.i(c->riverNumInFlow);
-            for (int r : c->riverSourceNeighbourIds) h.i(r);
-            h.d(c->latitude);
-            h.d(c->heightValRelative);
-            h.i(c->tempValue);
-            h.i(c->ringId);
-            h.i(c->tectonicPlateId);
-            h.i(c->isInnerWater);
-            h.i(c->isFreshLake);
-            h.i(c->isRiverStart);
-            h.i(c->isPossibleGeoCenter);
-            h.i(c->landMassId);
-            h.d(c->totHeightOverNeighbours);
-            h.d(c->landTempAdjusted);
-            h.d(c->landHumidityAdjusted);
-            h.i(c->isMountain);
-            h.i(c->isHill);
-            h.s(c->mountName);
-            h.s(c->riverName);
-        }
+    for (const auto& c : g.allCells()) {
+        h.i(c.coordX);
+        h.i(c.coordY);
+        for (const GeneratedCellProperties* n : c.neighBours) hashCell(h, n);
+        h.i(c.rux3LandType);
+        h.i(c.rux3OverlayFlags);
+        h.i(c.isLand);
+        h.i(c.isSea);
+        h.i(c.isCoastLine);
+        h.i(c.isRiver);
+        h.i(c.riverFlowNeighbourId);
+        h.i(c.riverNumInFlow);
+        for (int r : c.riverSourceNeighbourIds) h.i(r);
+        h.d(c.latitude);
+        h.d(c.heightValRelative);
+        h.i(c.tempValue);
+        h.i(c.ringId);
+        h.i(c.tectonicPlateId);
+        h.i(c.isInnerWater);
+        h.i(c.isFreshLake);
+        h.i(c.isRiverStart);
+        h.i(c.isPossibleGeoCenter);
+        h.i(c.landMassId);
+        h.d(c.totHeightOverNeighbours);
+        h.d(c.landTempAdjusted);
+        h.d(c.landHumidityAdjusted);
+        h.i(c.isMountain);
+        h.i(c.isHill);
+        h.s(c.mountName);
+        h.s(c.riverName);
     }
     for (const auto* list : {&g.cellsByLandMass, &g.possibleCentersByLandMass}) {
         for (const auto& l : *list) {

@@ -19,9 +19,7 @@ struct ModelWorld {
 
     ModelWorld(int w, int h) : gen(0, 0) {
         gen.setMapSides(w, h);
-        for (auto& column : gen.cellsProps) {
-            for (auto& rec : column) land(*rec, Rux3Consts::LAND_GRASSLAND);
-        }
+        for (auto& rec : gen.allCells()) land(rec, Rux3Consts::LAND_GRASSLAND);
         model = std::make_unique<GameHexMap>(&gen);
     }
 
@@ -35,7 +33,7 @@ struct ModelWorld {
         rec.isRiver = (rec.rux3OverlayFlags & (1 << Rux3Consts::OVERLAY_RIVER)) != 0;
     }
 
-    GeneratedCellProperties& rec(int x, int y) { return *gen.cellsProps[x][y]; }
+    GeneratedCellProperties& rec(int x, int y) { return *gen.cellAt(x, y); }
     void shape(int x, int y, int landType, std::initializer_list<int> overlays = {}) {
         land(rec(x, y), landType, overlays);
     }

@@ -39,7 +39,7 @@ TEST(CellDrawing, BaseFramesByLandType) {
 TEST(CellDrawing, OverlaysFromTheGeneratedCell) {
     GeneratedHexMap gen(0, 0);
     gen.setMapSides(6, 6);
-    auto& rec = *gen.cellsProps[2][2];
+    auto& rec = *gen.cellAt(2, 2);
     VisualHexCell vc(2, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     struct Entry {
         int frame;
@@ -65,7 +65,7 @@ TEST(CellDrawing, OverlaysFromTheGeneratedCell) {
     expectEntries({{2, 0, 1, -1}, {5, 0, 0.6, -1}}, "mountains and jungle");
 
     // A river flowing in direction 3 with flow count 4, fed from direction 0 by a count of 1.
-    auto& west = *gen.cellsProps[1][2];
+    auto& west = *gen.cellAt(1, 2);
     west.riverNumInFlow = 1;
     rec.rux3OverlayFlags = 1 << C::OVERLAY_RIVER;
     rec.riverFlowNeighbourId = 3;
@@ -102,9 +102,9 @@ TEST(CellDrawing, AChangeRedrawsOnlyItsPart) {
     VisualHexCell& vc = w.vc(3, 3);
     ASSERT_NE(w.vis(), nullptr);
     vc.overlayProps = {{1, 0, 1, -1}};
-    vc.showOverlays(w.gen.cellsProps[3][3].get());
-    w.gen.cellsProps[3][3]->rux3OverlayFlags = 1 << C::OVERLAY_HILLS;
-    vc.showOverlays(w.gen.cellsProps[3][3].get());
+    vc.showOverlays(w.gen.cellAt(3, 3));
+    w.gen.cellAt(3, 3)->rux3OverlayFlags = 1 << C::OVERLAY_HILLS;
+    vc.showOverlays(w.gen.cellAt(3, 3));
     ASSERT_EQ(w.vis()->landOverlays.size(), 1u);
     const CellLandOverlay* overlay = w.vis()->landOverlays[0];
     const MapBuildingClip* building = w.vis()->bldgVisual;

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -74,38 +75,37 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
 
     temperatureBMD = platform::Bitmap(aw, ah);
     humidityBMD = platform::Bitmap(aw, ah);
-    previousCellsProps = std::move(cellsProps);
-    cellsProps.clear();
     cells.assign(aw, std::vector<double>(ah, -1.0));
-    cellsProps.resize(aw);
-    for (int x = 0; x < aw; ++x) {
-        cellsProps[x].reserve(ah);
-        for (int y = 0; y < ah; ++y) {
-            auto rec = std::make_unique<GeneratedCellProperties>();
-            rec->coordX = x;
-            rec->coordY = y;
-            rec->latitude = latitudeOfRow(y);
-            cellsProps[x].push_back(std::move(rec));
-        }
-    }
     const std::size_t n = static_cast<std::size_t>(aw) * static_cast<std::size_t>(ah);
-    records.assign(n, nullptr);
-    neighbourIndices.assign(n * 6, -1);
-    neighbourCounts.assign(n, 0);
+    previousRecords = std::move(records);
+    records = std::vector<GeneratedCellProperties>(n);
+    shapeOf.assign(n, 0);
+    neighbourShapes = {};
     for (int x = 0; x < aw; ++x) {
         for (int y = 0; y < ah; ++y) {
-            GeneratedCellProperties& rec = *cellsProps[x][y];
             const int i = linearIndex(x, y);
-            records[i] = &rec;
+            GeneratedCellProperties& rec = records[static_cast<std::size_t>(i)];
+            rec.coordX = x;
+            rec.coordY = y;
+            rec.latitude = latitudeOfRow(y);
             rec.neighBours.reserve(6);
+            // The wrap and the missing rows depend only on these five facts, so one shape serves all
+            // cells that share them.
+            const int shape =
+                (y % 2) | (y == 0) << 1 | (y == ah - 1) << 2 | (x == 0) << 3 | (x == aw - 1) << 4;
+            shapeOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(shape);
+            NeighbourShape found;
             for (const HexOffset& d : neighCoords[y % 2]) {
                 const int ny = y + d.y;
                 if (ny < 0 || ny >= ah) continue;
                 const int nx = (x + d.x + aw) % aw;
-                rec.neighBours.push_back(cellsProps[nx][ny].get());
-                neighbourIndices[static_cast<std::size_t>(i) * 6 + neighbourCounts[i]++] =
-                    linearIndex(nx, ny);
+                const int ni = linearIndex(nx, ny);
+                rec.neighBours.push_back(&records[static_cast<std::size_t>(ni)]);
+                found.offsets[static_cast<std::size_t>(found.count++)] = ni - i;
             }
+            NeighbourShape& kept = neighbourShapes[static_cast<std::size_t>(shape)];
+            assert(kept.count == 0 || (kept.count == found.count && kept.offsets == found.offsets));
+            kept = found;
         }
     }
 }
@@ -200,10 +200,7 @@ std::vector<double> GeneratedHexMap::buildPredefinedHeights(int landMassTypeId) 
 }
 
 void GeneratedHexMap::regenerateMap(int landMassTypeId, double waterPercent) {
-    if (dim_i <= 0 || dim_j <= 0 || static_cast<int>(cellsProps.size()) != dim_i ||
-        static_cast<int>(cellsProps[0].size()) != dim_j) {
-        return;
-    }
+    if (cellAt(0, 0) == nullptr) return;
     // The records are reset by the classification; nothing before it reads them.
     const std::vector<double> presets = buildPredefinedHeights(landMassTypeId);
     generateLandAndWaterAtRect(0, 0, dim_i - 1, dim_j - 1, waterPercent, presets);
@@ -411,7 +408,7 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     std::vector<int>& queue = scratchC;
     plate.assign(static_cast<std::size_t>(n), -1);
     ring.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? records[i]->ringId : -1;
+    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? records[static_cast<std::size_t>(i)].ringId : -1;
     queue.clear();
     for (int p = 0; p < NUM_TECTONIC_PLATES; ++p) {
         const int x = randomIndex(dim_i);
@@ -429,9 +426,9 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         const int q = queue[k];
         const int own = plate[q];
         bool leftFree = false;
-        const int* nbs = &neighbourIndices[static_cast<std::size_t>(q) * 6];
-        for (int j = 0, count = neighbourCounts[q]; j < count; ++j) {
-            const int nb = nbs[j];
+        const NeighbourShape& shape = shapeAt(q);
+        for (int j = 0; j < shape.count; ++j) {
+            const int nb = q + shape.offsets[static_cast<std::size_t>(j)];
             if (plate[nb] != -1) continue;
             const bool take = xorshiftDraw(s) < 0.5;
             plate[nb] = take ? own : -1;
@@ -451,10 +448,10 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     rings.resize(static_cast<std::size_t>(n) + 6);
     std::size_t ringCount = 0;
     for (int i = 0; i < n; ++i) {
-        const int* nbs = &neighbourIndices[static_cast<std::size_t>(i) * 6];
+        const NeighbourShape& shape = shapeAt(i);
         bool border = false;
-        for (int j = 0, count = neighbourCounts[i]; j < count; ++j)
-            border = border || plate[nbs[j]] != plate[i];
+        for (int j = 0; j < shape.count; ++j)
+            border = border || plate[i + shape.offsets[static_cast<std::size_t>(j)]] != plate[i];
         if (!border) continue;
         ring[i] = 0;
         rings[ringCount++] = i;
@@ -463,10 +460,10 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     for (std::size_t k = 0; k < ringCount; ++k) {
         const int e = rings[k];
         const int next = ring[e] + 1;
-        const int* nbs = &neighbourIndices[static_cast<std::size_t>(e) * 6];
+        const NeighbourShape& shape = shapeAt(e);
         // Without a branch on whether a neighbour is new: along a front, that is close to a coin.
-        for (int j = 0, count = neighbourCounts[e]; j < count; ++j) {
-            const int nb = nbs[j];
+        for (int j = 0; j < shape.count; ++j) {
+            const int nb = e + shape.offsets[static_cast<std::size_t>(j)];
             const bool fresh = ring[nb] == -1;
             ring[nb] = fresh ? next : ring[nb];
             rings[ringCount] = nb;
@@ -485,10 +482,10 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     }
     if (keepInRecords) {
         for (int i = 0; i < n; ++i) {
-            records[i]->tectonicPlateId = plate[i];
-            records[i]->ringId = ring[i];
+            records[static_cast<std::size_t>(i)].tectonicPlateId = plate[i];
+            records[static_cast<std::size_t>(i)].ringId = ring[i];
         }
-        for (int i : queue) records[i]->tempValue = -1;
+        for (int i : queue) records[static_cast<std::size_t>(i)].tempValue = -1;
     }
 
     defineWaterLevel(n > 0 ? 1 - static_cast<double>(landCount) / n : 1, 0, 0, dim_i - 1, dim_j - 1);
@@ -538,11 +535,6 @@ void GeneratedHexMap::classifyLandAndSea() {
             notAbove[i] = cells[x][y] <= 0;  // the walks' own test, in a byte
         }
     }
-    const auto neighboursOf = [&](int i) {
-        const int* first = &neighbourIndices[static_cast<std::size_t>(i) * 6];
-        return std::pair<const int*, const int*>{first, first + neighbourCounts[i]};
-    };
-
     // One walk over the grid in index order for the ridge measure, the coast and the first basins:
     // each only reads what the others leave alone, or what this walk has already done before i.
     std::vector<int>& landList = classLandList;
@@ -552,9 +544,10 @@ void GeneratedHexMap::classifyLandAndSea() {
     // GeneratedCellProperties::checkIfInnerWater on the arrays.
     const auto checkInner = [&](int i) {
         if (inner[i] || height[i] <= 0) return;
-        const auto [first, last] = neighboursOf(i);
-        for (const int* p = first; p != last; ++p) {
-            if (height[*p] <= height[i] && !inner[*p]) return;
+        const NeighbourShape& shape = shapeAt(i);
+        for (int j = 0; j < shape.count; ++j) {
+            const int nb = i + shape.offsets[static_cast<std::size_t>(j)];
+            if (height[nb] <= height[i] && !inner[nb]) return;
         }
         inner[i] = 1;
     };
@@ -562,12 +555,12 @@ void GeneratedHexMap::classifyLandAndSea() {
     basins.clear();
     for (int i = 0; i < n; ++i) {
         // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
-        const auto [first, last] = neighboursOf(i);
-        const std::size_t count = static_cast<std::size_t>(last - first);
+        const NeighbourShape& shape = shapeAt(i);
+        const std::size_t count = static_cast<std::size_t>(shape.count);
         const double own = height[i];
         double entries[6] = {0, 0, 0, 0, 0, 0};
         for (std::size_t k = 0; k < count; ++k) {
-            const int nb = first[k];
+            const int nb = i + shape.offsets[k];
             const double drop = land[nb] ? own - height[nb] : own;
             entries[k] = own > height[nb] ? drop : 0;
         }
@@ -584,8 +577,8 @@ void GeneratedHexMap::classifyLandAndSea() {
         ridge[i] = sum * sum;
 
         // Coast: both sides of every land-sea edge.
-        for (const int* nb = first; nb != last; ++nb) {
-            if (land[*nb] != land[i]) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (land[i + shape.offsets[k]] != land[i]) {
                 ring[i] = 0;
                 break;
             }
@@ -603,11 +596,12 @@ void GeneratedHexMap::classifyLandAndSea() {
     // Sea rings outward from the coast.
     for (std::size_t k = 0; k < seaList.size(); ++k) {
         const int e = seaList[k];
-        const auto [first, last] = neighboursOf(e);
-        for (const int* nb = first; nb != last; ++nb) {
-            if (land[*nb] || ring[*nb] != -1) continue;
-            ring[*nb] = ring[e] + 1;
-            seaList.push_back(*nb);
+        const NeighbourShape& shape = shapeAt(e);
+        for (int j = 0; j < shape.count; ++j) {
+            const int nb = e + shape.offsets[static_cast<std::size_t>(j)];
+            if (land[nb] || ring[nb] != -1) continue;
+            ring[nb] = ring[e] + 1;
+            seaList.push_back(nb);
         }
         landType[e] = ring[e] == 0   ? Rux3Consts::LAND_SHORE
                       : ring[e] == 1 ? Rux3Consts::LAND_SEA
@@ -620,9 +614,9 @@ void GeneratedHexMap::classifyLandAndSea() {
     for (std::size_t k = 0; k < landList.size(); ++k) {
         const int c = landList[k];
         bool isCentre = true;
-        const auto [first, last] = neighboursOf(c);
-        for (const int* p = first; p != last; ++p) {
-            const int nb = *p;
+        const NeighbourShape& shape = shapeAt(c);
+        for (int j = 0; j < shape.count; ++j) {
+            const int nb = c + shape.offsets[static_cast<std::size_t>(j)];
             if (notAbove[nb]) continue;
             if (ring[nb] == -1) {
                 ring[nb] = ring[c] + 1;
@@ -650,34 +644,38 @@ void GeneratedHexMap::classifyLandAndSea() {
         const int id = static_cast<int>(cellsByLandMass.size());
         massOf[g] = id;
         mass.assign(1, g);
-        std::vector<GeneratedCellProperties*> centres{records[g]};
+        std::vector<GeneratedCellProperties*> centres{&records[static_cast<std::size_t>(g)]};
         int centre = g;
         for (std::size_t k = 0; k < mass.size(); ++k) {
-            const auto [first, last] = neighboursOf(mass[k]);
-            for (const int* p = first; p != last; ++p) {
-                const int nb = *p;
+            const int m = mass[k];
+            const NeighbourShape& shape = shapeAt(m);
+            for (int j = 0; j < shape.count; ++j) {
+                const int nb = m + shape.offsets[static_cast<std::size_t>(j)];
                 if (notAbove[nb] || massOf[nb] != -1) continue;
                 massOf[nb] = id;
                 mass.push_back(nb);
                 if (!geoCentre[nb]) continue;
-                centres.push_back(records[nb]);
+                centres.push_back(&records[static_cast<std::size_t>(nb)]);
                 if (ring[nb] > ring[centre]) centre = nb;
             }
         }
         std::vector<GeneratedCellProperties*> massRecords(mass.size());
-        for (std::size_t k = 0; k < mass.size(); ++k) massRecords[k] = records[mass[k]];
+        for (std::size_t k = 0; k < mass.size(); ++k)
+            massRecords[k] = &records[static_cast<std::size_t>(mass[k])];
         cellsByLandMass.push_back(std::move(massRecords));
         possibleCentersByLandMass.push_back(std::move(centres));
-        centersOfLandMass.push_back(records[centre]);
+        centersOfLandMass.push_back(&records[static_cast<std::size_t>(centre)]);
     }
 
     // Basins spread to land whose only ways down lead into them.
     for (std::size_t k = 0; k < basins.size(); ++k) {
-        const auto [first, last] = neighboursOf(basins[k]);
-        for (const int* p = first; p != last; ++p) {
-            if (inner[*p]) continue;
-            checkInner(*p);
-            if (inner[*p]) basins.push_back(*p);
+        const int b = basins[k];
+        const NeighbourShape& shape = shapeAt(b);
+        for (int j = 0; j < shape.count; ++j) {
+            const int nb = b + shape.offsets[static_cast<std::size_t>(j)];
+            if (inner[nb]) continue;
+            checkInner(nb);
+            if (inner[nb]) basins.push_back(nb);
         }
     }
 
@@ -693,7 +691,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     }
 
     for (int i = 0; i < n; ++i) {
-        GeneratedCellProperties& rec = *records[i];
+        GeneratedCellProperties& rec = records[static_cast<std::size_t>(i)];
         rec.reset();
         rec.isLand = land[i];
         rec.isSea = !land[i];
@@ -708,7 +706,8 @@ void GeneratedHexMap::classifyLandAndSea() {
         rec.isFreshLake = lake[i];
     }
     landCells.resize(landList.size());
-    for (std::size_t k = 0; k < landList.size(); ++k) landCells[k] = records[landList[k]];
+    for (std::size_t k = 0; k < landList.size(); ++k)
+        landCells[k] = &records[static_cast<std::size_t>(landList[k])];
 }
 
 std::string GeneratedHexMap::drawName() {
@@ -775,7 +774,7 @@ void GeneratedHexMap::createRivers() {
 
 bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     if (cellX < 0 || cellX >= dim_i || cellY < 0 || cellY >= dim_j) return false;
-    GeneratedCellProperties* s = cellsProps[cellX][cellY].get();
+    GeneratedCellProperties* s = cellAt(cellX, cellY);
     if (s->heightValRelative < 0 || s->isRiver || s->isInnerWater) return false;
 
     // Breadth-first downhill; tempValue holds the step count.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,21 @@ public:
     // Latitude of a row: -70 at row 0, one row short of +70 at the last.
     double latitudeOfRow(int y) const;
 
+    // The record of a cell, or nullptr off the grid. Each lives at a fixed address until the grid size
+    // changes twice, so game cells that still point at the previous grid stay valid until they are
+    // linked anew.
+    GeneratedCellProperties* cellAt(int x, int y) {
+        return onGrid(x, y) ? &records[static_cast<std::size_t>(linearIndex(x, y))] : nullptr;
+    }
+    const GeneratedCellProperties* cellAt(int x, int y) const {
+        return onGrid(x, y) ? &records[static_cast<std::size_t>(linearIndex(x, y))] : nullptr;
+    }
+    // Every record, in linearIndex order; empty until the grid is sized.
+    std::span<GeneratedCellProperties> allCells() { return records; }
+    std::span<const GeneratedCellProperties> allCells() const { return records; }
+
     int dim_i = 0;
     int dim_j = 0;
-    // Records, [x][y]. Each lives at a fixed address until the grid size changes twice, so game
-    // cells that still point at the previous grid stay valid until they are linked anew.
-    std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> cellsProps;
     // Working heights, [x][y]; -1 marks a height not yet set during subdivision.
     std::vector<std::vector<double>> cells;
     // Land lists built by the classification.
@@ -107,12 +118,28 @@ private:
     void fillClimate();
     void assignLandTypes();
 
-    std::vector<std::vector<std::unique_ptr<GeneratedCellProperties>>> previousCellsProps;
-    // The grid flat, by linearIndex: records, and the indices of each cell's neighbours in the
-    // order of its neighBours, six slots a cell of which neighbourCounts are used.
-    std::vector<GeneratedCellProperties*> records;
-    std::vector<int> neighbourIndices;
-    std::vector<std::uint8_t> neighbourCounts;
+    bool onGrid(int x, int y) const {
+        // The constructor records a size without making its records.
+        return x >= 0 && y >= 0 && x < dim_i && y < dim_j &&
+               records.size() == static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j);
+    }
+
+    // The records in one block by linearIndex, so the passes over them stream; the block of the size
+    // before is kept for game cells not yet linked anew.
+    std::vector<GeneratedCellProperties> records;
+    std::vector<GeneratedCellProperties> previousRecords;
+    // Each cell's neighbours in the order of its neighBours, as index offsets shared by every cell of
+    // one shape (row parity, first or last row, first or last column): a byte a cell instead of six
+    // indices, so the walks' tables stay in cache.
+    struct NeighbourShape {
+        std::array<int, 6> offsets{};
+        int count = 0;
+    };
+    std::array<NeighbourShape, 32> neighbourShapes{};
+    std::vector<std::uint8_t> shapeOf;
+    const NeighbourShape& shapeAt(int i) const {
+        return neighbourShapes[shapeOf[static_cast<std::size_t>(i)]];
+    }
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
     // The cells of the last river laid, from its mouth up to its source.

@@ -125,10 +125,8 @@ void VisualHexMap::reset() {
 void VisualHexMap::visualizeMapCells() {
     if (realMap == nullptr) return;
     for (VisualHexCell* c : cells) {
-        if (c->cx >= static_cast<int>(realMap->cellsProps.size())) continue;
-        const auto& column = realMap->cellsProps[c->cx];
-        if (c->cy >= static_cast<int>(column.size()) || !column[c->cy]) continue;
-        const GeneratedCellProperties* prop = column[c->cy].get();
+        const GeneratedCellProperties* prop = realMap->cellAt(c->cx, c->cy);
+        if (prop == nullptr) continue;
         c->setBaseFrame(VisualHexCell::baseFrameOfLandType(prop->rux3LandType));
         c->showOverlays(prop);
     }

@@ -187,9 +187,7 @@ TEST(Seating, AWorldWithoutASeatLeavesAnEmptyGameAndSaysSo) {
 
 void makeOneLandMassOfTheWholeGrid(ProjectsWorld& w) {
     std::vector<GeneratedCellProperties*> mass;
-    for (auto& column : w.gen.cellsProps) {
-        for (auto& r : column) mass.push_back(r.get());
-    }
+    for (auto& r : w.gen.allCells()) mass.push_back(&r);
     w.gen.cellsByLandMass = {mass};
 }
 

@@ -44,7 +44,7 @@ struct TwoIslands : ::testing::Test {
     void SetUp() override {
         m.setMapSides(20, 12);
         m.setSeedForTests(17);
-        fromDiscCentre = stepsFrom(m, {m.cellsProps[5][6].get()});
+        fromDiscCentre = stepsFrom(m, {m.cellAt(5, 6)});
         for (int x = 0; x < 20; ++x) {
             for (int y = 0; y < 12; ++y) {
                 const int d = fromDiscCentre[x][y];
@@ -54,7 +54,7 @@ struct TwoIslands : ::testing::Test {
         m.cells[14][3] = 50;
         Peer::classifyLandAndSea(m);
     }
-    const Cell& at(int x, int y) { return *m.cellsProps[x][y]; }
+    const Cell& at(int x, int y) { return *m.cellAt(x, y); }
 };
 
 TEST_F(TwoIslands, LandSeaAndCoast) {
@@ -81,10 +81,8 @@ TEST_F(TwoIslands, LandSeaAndCoast) {
 
 TEST_F(TwoIslands, SeaRingsAndSeaTypes) {
     std::vector<const Cell*> land;
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) {
-            if (rec->isLand) land.push_back(rec.get());
-        }
+    for (auto& rec : m.allCells()) {
+        if (rec.isLand) land.push_back(&rec);
     }
     const auto fromLand = stepsFrom(m, land);
     for (int x = 0; x < 20; ++x) {
@@ -128,7 +126,7 @@ TEST_F(TwoIslands, LandRingsMassesAndCentres) {
     EXPECT_EQ(m.cellsByLandMass[1][0], &at(5, 6));
     EXPECT_EQ(m.centersOfLandMass[1], &at(5, 6));
     ASSERT_EQ(m.possibleCentersByLandMass.size(), 2u);
-    EXPECT_EQ(m.possibleCentersByLandMass[1], (std::vector<Cell*>{m.cellsProps[5][6].get()}));
+    EXPECT_EQ(m.possibleCentersByLandMass[1], (std::vector<Cell*>{m.cellAt(5, 6)}));
     for (const Cell* c : m.cellsByLandMass[1]) EXPECT_EQ(c->landMassId, 1);
     // Flood order: nearer cells first.
     for (std::size_t i = 1; i < m.cellsByLandMass[1].size(); ++i) {
@@ -136,12 +134,10 @@ TEST_F(TwoIslands, LandRingsMassesAndCentres) {
         const Cell* b = m.cellsByLandMass[1][i];
         EXPECT_LE(fromDiscCentre[a->coordX][a->coordY], fromDiscCentre[b->coordX][b->coordY]);
     }
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) {
-            EXPECT_FALSE(rec->isInnerWater);
-            if (!rec->isLand) {
-                EXPECT_EQ(rec->landMassId, -1);
-            }
+    for (auto& rec : m.allCells()) {
+        EXPECT_FALSE(rec.isInnerWater);
+        if (!rec.isLand) {
+            EXPECT_EQ(rec.landMassId, -1);
         }
     }
 }
@@ -160,17 +156,13 @@ TEST(GeneratedHexMapClassify, FlatPlateauHasItsLastDeepestCellAsCentre) {
     ASSERT_EQ(m.cellsByLandMass.size(), 1u);
     int centres = 0;
     int deepest = 0;
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) {
-            deepest = std::max(deepest, rec->isLand ? rec->ringId : 0);
-        }
+    for (auto& rec : m.allCells()) {
+        deepest = std::max(deepest, rec.isLand ? rec.ringId : 0);
     }
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) {
-            if (!rec->isPossibleGeoCenter) continue;
-            ++centres;
-            EXPECT_EQ(rec->ringId, deepest);
-        }
+    for (auto& rec : m.allCells()) {
+        if (!rec.isPossibleGeoCenter) continue;
+        ++centres;
+        EXPECT_EQ(rec.ringId, deepest);
     }
     EXPECT_EQ(centres, 1);
     EXPECT_EQ(m.cellsByLandMass[0].size(), 24u);
@@ -190,18 +182,18 @@ struct IslandWithPit {
 
     explicit IslandWithPit(std::int32_t seed, int fivesNeighbour = 3) {
         m.setMapSides(16, 14);
-        steps = stepsFrom(m, {m.cellsProps[7][7].get()});
+        steps = stepsFrom(m, {m.cellAt(7, 7)});
         for (int x = 0; x < 16; ++x) {
             for (int y = 0; y < 14; ++y) m.cells[x][y] = steps[x][y] <= 3 ? 50 : -50;
         }
         m.cells[7][7] = 3;
-        const Cell* beside = m.cellsProps[7][7]->neighBours[fivesNeighbour];
+        const Cell* beside = m.cellAt(7, 7)->neighBours[fivesNeighbour];
         m.cells[beside->coordX][beside->coordY] = 5;
         m.setSeedForTests(seed);
         Peer::classifyLandAndSea(m);
     }
-    const Cell& pit() const { return *m.cellsProps[7][7]; }
-    const Cell& beside() const { return *m.cellsProps[7][7]->neighBours[3]; }
+    const Cell& pit() const { return *m.cellAt(7, 7); }
+    const Cell& beside() const { return *m.cellAt(7, 7)->neighBours[3]; }
 };
 
 TEST(GeneratedHexMapClassify, PitAndItsLowNeighbourAreBasins) {
@@ -209,9 +201,7 @@ TEST(GeneratedHexMapClassify, PitAndItsLowNeighbourAreBasins) {
     EXPECT_TRUE(w.pit().isInnerWater);
     EXPECT_TRUE(w.beside().isInnerWater);
     int basins = 0;
-    for (auto& col : w.m.cellsProps) {
-        for (auto& rec : col) basins += rec->isInnerWater;
-    }
+    for (auto& rec : w.m.allCells()) basins += rec.isInnerWater;
     EXPECT_EQ(basins, 2);
     EXPECT_FALSE(w.pit().isFreshLake);
     EXPECT_EQ(w.pit().rux3LandType, 0);
@@ -252,7 +242,7 @@ TEST(GeneratedHexMapClassify, ManyLandCellsPerBasinMakeEveryBasinALake) {
     for (const auto& p : pits) m.cells[p[0]][p[1]] = 20;
     m.setSeedForTests(599186);  // even a first draw above 1 falls below the chance
     Peer::classifyLandAndSea(m);
-    for (const auto& p : pits) EXPECT_TRUE(m.cellsProps[p[0]][p[1]]->isFreshLake);
+    for (const auto& p : pits) EXPECT_TRUE(m.cellAt(p[0], p[1])->isFreshLake);
 }
 
 TEST(GeneratedHexMapClassify, WorldWithoutLand) {
@@ -260,13 +250,11 @@ TEST(GeneratedHexMapClassify, WorldWithoutLand) {
     m.setMapSides(20, 20);
     for (auto& col : m.cells) std::fill(col.begin(), col.end(), -255);
     Peer::classifyLandAndSea(m);
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) {
-            EXPECT_TRUE(rec->isSea);
-            EXPECT_FALSE(rec->isCoastLine);
-            EXPECT_EQ(rec->rux3LandType, 0);
-            EXPECT_EQ(rec->ringId, -1);
-        }
+    for (auto& rec : m.allCells()) {
+        EXPECT_TRUE(rec.isSea);
+        EXPECT_FALSE(rec.isCoastLine);
+        EXPECT_EQ(rec.rux3LandType, 0);
+        EXPECT_EQ(rec.ringId, -1);
     }
     EXPECT_TRUE(m.cellsByLandMass.empty());
     EXPECT_TRUE(m.landCells.empty());

@@ -17,7 +17,7 @@ using Cell = GeneratedCellProperties;
 TEST(GeneratedHexMapClimate, NoiseFieldsTakeTheirSeedsAndPeriodsFromTheGenerator) {
     GeneratedHexMap m(0, 0);
     m.setMapSides(40, 40);
-    Cell* c = m.cellsProps[13][20].get();
+    Cell* c = m.cellAt(13, 20);
     c->reset();
     c->isLand = true;
     m.landCells.push_back(c);
@@ -68,7 +68,7 @@ TEST(GeneratedHexMapClimate, EmptySharesStayEmptyOnFlatValues) {
         int x = 0;
         for (const Group& g : k.groups) {
             for (int j = 0; j < g.count; ++j) {
-                Cell* c = m.cellsProps[x++][1].get();
+                Cell* c = m.cellAt(x++, 1);
                 c->reset();
                 c->isLand = true;
                 c->landHumidityAdjusted = g.humidity;

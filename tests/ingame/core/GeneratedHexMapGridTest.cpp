@@ -13,7 +13,7 @@ using Coords = std::vector<std::pair<int, int>>;
 
 Coords neighbourCoords(const GeneratedHexMap& m, int x, int y) {
     Coords out;
-    for (const GeneratedCellProperties* n : m.cellsProps[x][y]->neighBours)
+    for (const GeneratedCellProperties* n : m.cellAt(x, y)->neighBours)
         out.emplace_back(n->coordX, n->coordY);
     return out;
 }
@@ -22,35 +22,42 @@ TEST(GeneratedHexMapGrid, ConstructorRecordsSizeButAllocatesNothing) {
     GeneratedHexMap m(40, 40);
     EXPECT_EQ(m.dim_i, 40);
     EXPECT_EQ(m.dim_j, 40);
-    EXPECT_TRUE(m.cellsProps.empty());
+    EXPECT_TRUE(m.allCells().empty());
+    EXPECT_EQ(m.cellAt(0, 0), nullptr);
     EXPECT_TRUE(m.cells.empty());
     m.setMapSides(40, 40);
-    EXPECT_TRUE(m.cellsProps.empty());
+    EXPECT_TRUE(m.allCells().empty());
     m.setMapSides(42, 42);
-    ASSERT_EQ(m.cellsProps.size(), 42u);
+    ASSERT_EQ(m.allCells().size(), 42u * 42u);
     ASSERT_EQ(m.cells.size(), 42u);
     for (int x = 0; x < 42; ++x) {
-        ASSERT_EQ(m.cellsProps[x].size(), 42u);
         ASSERT_EQ(m.cells[x].size(), 42u);
         for (int y = 0; y < 42; ++y) {
-            EXPECT_EQ(m.cellsProps[x][y]->coordX, x);
-            EXPECT_EQ(m.cellsProps[x][y]->coordY, y);
+            ASSERT_NE(m.cellAt(x, y), nullptr);
+            EXPECT_EQ(m.cellAt(x, y), &m.allCells()[static_cast<std::size_t>(m.linearIndex(x, y))]);
+            EXPECT_EQ(m.cellAt(x, y)->coordX, x);
+            EXPECT_EQ(m.cellAt(x, y)->coordY, y);
             EXPECT_EQ(m.cells[x][y], -1.0);
         }
     }
+    // Off the grid on every side, and nothing at all on an empty grid.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {42, 0}, {0, 42}, {42, 42}})
+        EXPECT_EQ(m.cellAt(x, y), nullptr) << x << "," << y;
+    m.setMapSides(0, 0);
+    EXPECT_EQ(m.cellAt(0, 0), nullptr);
 }
 
 TEST(GeneratedHexMapGrid, SameSizeKeepsRecordsNewSizeReplacesThem) {
     GeneratedHexMap m(0, 0);
     m.setMapSides(20, 20);
-    GeneratedCellProperties* rec = m.cellsProps[3][4].get();
+    GeneratedCellProperties* rec = m.cellAt(3, 4);
     const auto neigh = rec->neighBours;
     m.setMapSides(20, 20);
-    EXPECT_EQ(m.cellsProps[3][4].get(), rec);
+    EXPECT_EQ(m.cellAt(3, 4), rec);
     EXPECT_EQ(rec->neighBours, neigh);
     m.setMapSides(20, 22);
     EXPECT_EQ(m.dim_j, 22);
-    EXPECT_NE(m.cellsProps[3][4].get(), rec);
+    EXPECT_NE(m.cellAt(3, 4), rec);
     // A game cell may still hold an old record until it is linked to the new grid.
     EXPECT_EQ(rec->coordX, 3);
     EXPECT_EQ(rec->neighBours.size(), 6u);
@@ -90,7 +97,7 @@ TEST(GeneratedHexMapGrid, NeighbourhoodIsSymmetricAndOppositeDirectionsPointBack
     m.setMapSides(10, 8);
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 8; ++y) {
-            const GeneratedCellProperties* c = m.cellsProps[x][y].get();
+            const GeneratedCellProperties* c = m.cellAt(x, y);
             for (const GeneratedCellProperties* n : c->neighBours) {
                 int back = 0;
                 for (const GeneratedCellProperties* nn : n->neighBours) back += nn == c;
@@ -101,6 +108,25 @@ TEST(GeneratedHexMapGrid, NeighbourhoodIsSymmetricAndOppositeDirectionsPointBack
                 const GeneratedCellProperties* n = c->neighBours[k];
                 if (n->coordY == 0 || n->coordY == 7) continue;
                 EXPECT_EQ(n->neighBours[(k + 3) % 6], c) << x << "," << y << " dir " << k;
+            }
+        }
+    }
+}
+
+TEST(GeneratedHexMapGrid, WalkedNeighboursAreTheListedOnesOnEveryGridShape) {
+    // One and two columns wrap onto themselves; one row has neither a north nor a south.
+    const std::pair<int, int> sides[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 5},  {5, 1},
+                                         {2, 3}, {3, 3}, {4, 7}, {7, 4}, {40, 40}};
+    for (const auto& [w, h] : sides) {
+        GeneratedHexMap m(0, 0);
+        m.setMapSides(w, h);
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                std::vector<int> listed;
+                for (const GeneratedCellProperties* n : m.cellAt(x, y)->neighBours)
+                    listed.push_back(m.linearIndex(n->coordX, n->coordY));
+                EXPECT_EQ(GeneratedHexMapPeer::walkedNeighbours(m, m.linearIndex(x, y)), listed)
+                    << w << "x" << h << " at " << x << "," << y;
             }
         }
     }
@@ -122,10 +148,10 @@ TEST(GeneratedHexMapGrid, OffsetTablesAndFlatIndex) {
 TEST(GeneratedHexMapGrid, Latitudes) {
     GeneratedHexMap m(0, 0);
     m.setMapSides(40, 40);
-    EXPECT_DOUBLE_EQ(m.cellsProps[3][0]->latitude, -70);
-    EXPECT_DOUBLE_EQ(m.cellsProps[3][20]->latitude, 0);
-    EXPECT_DOUBLE_EQ(m.cellsProps[3][39]->latitude, 66.5);
-    EXPECT_DOUBLE_EQ(m.cellsProps[3][10]->latitude, -35);
+    EXPECT_DOUBLE_EQ(m.cellAt(3, 0)->latitude, -70);
+    EXPECT_DOUBLE_EQ(m.cellAt(3, 20)->latitude, 0);
+    EXPECT_DOUBLE_EQ(m.cellAt(3, 39)->latitude, 66.5);
+    EXPECT_DOUBLE_EQ(m.cellAt(3, 10)->latitude, -35);
 }
 
 TEST(GeneratedHexMapRandom, MatchesHandComputedSequences) {

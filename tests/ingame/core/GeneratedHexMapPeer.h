@@ -49,4 +49,11 @@ struct GeneratedHexMapPeer {
     static const platform::Bitmap& temperature(const GeneratedHexMap& m) { return m.temperatureBMD; }
     static const platform::Bitmap& humidity(const GeneratedHexMap& m) { return m.humidityBMD; }
     static bool river(GeneratedHexMap& m, int x, int y) { return m.createRiverFromCellAtNew(x, y); }
+    // The neighbours the grid passes walk, by index, as the cell's shape gives them.
+    static std::vector<int> walkedNeighbours(const GeneratedHexMap& m, int i) {
+        const GeneratedHexMap::NeighbourShape& shape = m.shapeAt(i);
+        std::vector<int> out;
+        for (int j = 0; j < shape.count; ++j) out.push_back(i + shape.offsets[static_cast<std::size_t>(j)]);
+        return out;
+    }
 };

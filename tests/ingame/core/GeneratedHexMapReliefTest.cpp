@@ -27,7 +27,7 @@ struct LandList {
     explicit LandList(int n) {
         m.setMapSides(n, 3);
         for (int i = 0; i < n; ++i) {
-            Cell* c = m.cellsProps[i][1].get();
+            Cell* c = m.cellAt(i, 1);
             c->reset();
             c->isLand = true;
             c->heightValRelative = 10;
@@ -93,7 +93,7 @@ TEST(GeneratedHexMapRelief, TemperatureFallsTowardThePolesAndBoundsHumidity) {
     m.setSeedForTests(64);
     for (int x = 0; x < 40; ++x) {
         for (int y = 0; y < 40; ++y) {
-            Cell* c = m.cellsProps[x][y].get();
+            Cell* c = m.cellAt(x, y);
             c->reset();
             m.landCells.push_back(c);
         }
@@ -106,11 +106,11 @@ TEST(GeneratedHexMapRelief, TemperatureFallsTowardThePolesAndBoundsHumidity) {
     int differing = 0;
     for (int x = 0; x < 40; ++x) {
         for (auto [y, f] : factor) {
-            const Cell& c = *m.cellsProps[x][y];
+            const Cell& c = *m.cellAt(x, y);
             EXPECT_NEAR(c.landTempAdjusted, f * grey(Peer::temperature(m), x, y), 1e-12) << x << "," << y;
         }
         for (int y = 0; y < 40; ++y) {
-            const Cell& c = *m.cellsProps[x][y];
+            const Cell& c = *m.cellAt(x, y);
             EXPECT_DOUBLE_EQ(c.landHumidityAdjusted,
                              std::min(c.landTempAdjusted, grey(Peer::humidity(m), x, y)));
             EXPECT_GE(c.landHumidityAdjusted, 0);
@@ -121,7 +121,7 @@ TEST(GeneratedHexMapRelief, TemperatureFallsTowardThePolesAndBoundsHumidity) {
     // Two noise fields of their own, not blank images.
     EXPECT_GT(differing, 800);
     double sum = 0;
-    for (int x = 0; x < 40; ++x) sum += m.cellsProps[x][20]->landTempAdjusted;
+    for (int x = 0; x < 40; ++x) sum += m.cellAt(x, 20)->landTempAdjusted;
     EXPECT_GT(sum, 0);
 }
 
@@ -141,7 +141,7 @@ TEST(GeneratedHexMapRelief, ClimateFieldsAndFormulasExactly) {
 
     for (int x = 0; x < 40; ++x) {
         for (int y = 0; y < 30; ++y) {
-            Cell* c = m.cellsProps[x][y].get();
+            Cell* c = m.cellAt(x, y);
             c->reset();
             m.landCells.push_back(c);
         }
@@ -153,7 +153,7 @@ TEST(GeneratedHexMapRelief, ClimateFieldsAndFormulasExactly) {
             ASSERT_EQ(Peer::humidity(m).getPixel(x, y), humidity.getPixel(x, y)) << x << "," << y;
             const double t = temperature.getPixel(x, y) & 0xFF;
             const double h = humidity.getPixel(x, y) & 0xFF;
-            const Cell& c = *m.cellsProps[x][y];
+            const Cell& c = *m.cellAt(x, y);
             // Exact: the bins of the land-type shares see every last bit.
             const double expected = (1 - std::abs(c.latitude) / 70) * t / 255;
             EXPECT_EQ(c.landTempAdjusted, expected) << x << "," << y;

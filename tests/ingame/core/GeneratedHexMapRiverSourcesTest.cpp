@@ -19,30 +19,25 @@ TEST(GeneratedHexMapRiverSources, OnlyInlandCellIsTakenEvenOnATopDraw) {
         for (double& h : col) h = -50;
     }
     m.cells[10][8] = 50;
-    for (const GeneratedCellProperties* n : m.cellsProps[10][8]->neighBours)
-        m.cells[n->coordX][n->coordY] = 10;
+    for (const GeneratedCellProperties* n : m.cellAt(10, 8)->neighBours) m.cells[n->coordX][n->coordY] = 10;
     for (int x = 12; x < 30; ++x) m.cells[x][8] = 10;
     Peer::classifyLandAndSea(m);
     ASSERT_EQ(m.cellsByLandMass.size(), 1u);
     ASSERT_EQ(m.cellsByLandMass[0].size(), 25u);
-    ASSERT_EQ(m.cellsProps[10][8]->ringId, 1);
+    ASSERT_EQ(m.cellAt(10, 8)->ringId, 1);
 
     // The first draw of this seed is 1.0000000004656613, not below the only weight share of 1.
     m.setSeedForTests(599186);
     Peer::createRivers(m);
     std::vector<const GeneratedCellProperties*> sources;
-    for (const auto& col : m.cellsProps) {
-        for (const auto& rec : col) {
-            if (rec->isRiverStart) sources.push_back(rec.get());
-        }
+    for (const auto& rec : m.allCells()) {
+        if (rec.isRiverStart) sources.push_back(&rec);
     }
     ASSERT_EQ(sources.size(), 1u);
-    EXPECT_EQ(sources[0], m.cellsProps[10][8].get());
+    EXPECT_EQ(sources[0], m.cellAt(10, 8));
     // Down to a ring cell, then into the sea.
     int riverCells = 0;
-    for (const auto& col : m.cellsProps) {
-        for (const auto& rec : col) riverCells += rec->isRiver;
-    }
+    for (const auto& rec : m.allCells()) riverCells += rec.isRiver;
     EXPECT_EQ(riverCells, 3);
 }
 

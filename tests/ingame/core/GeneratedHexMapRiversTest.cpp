@@ -28,11 +28,9 @@ struct Terrain {
     Terrain(int w, int h, std::int32_t seed = 7) {
         m.setMapSides(w, h);
         m.setSeedForTests(seed);
-        for (auto& col : m.cellsProps) {
-            for (auto& rec : col) {
-                rec->reset();
-                set(*rec, 200);
-            }
+        for (auto& rec : m.allCells()) {
+            rec.reset();
+            set(rec, 200);
         }
     }
     static void set(Cell& c, double h) {
@@ -40,13 +38,11 @@ struct Terrain {
         c.isLand = h > 0;
         c.isSea = !c.isLand;
     }
-    void set(int x, int y, double h) { set(*m.cellsProps[x][y], h); }
-    Cell& at(int x, int y) { return *m.cellsProps[x][y]; }
+    void set(int x, int y, double h) { set(*m.cellAt(x, y), h); }
+    Cell& at(int x, int y) { return *m.cellAt(x, y); }
     bool noMarksLeft() const {
-        for (const auto& col : m.cellsProps) {
-            for (const auto& rec : col) {
-                if (rec->tempValue != -1) return false;
-            }
+        for (const auto& rec : m.allCells()) {
+            if (rec.tempValue != -1) return false;
         }
         return true;
     }
@@ -121,11 +117,9 @@ TEST(GeneratedHexMapRivers, SourcesThatFindNoWayDown) {
     EXPECT_FALSE(Peer::river(t.m, 8, 8));
     EXPECT_FALSE(Peer::river(t.m, -1, 3));
     EXPECT_TRUE(t.noMarksLeft());
-    for (auto& col : t.m.cellsProps) {
-        for (auto& rec : col) {
-            EXPECT_FALSE(rec->isRiver);
-            EXPECT_FALSE(rec->isRiverStart);
-        }
+    for (auto& rec : t.m.allCells()) {
+        EXPECT_FALSE(rec.isRiver);
+        EXPECT_FALSE(rec.isRiverStart);
     }
 }
 
@@ -165,12 +159,10 @@ void raiseInland(Terrain& t) {
     const int w = t.m.dim_i, h = t.m.dim_j;
     std::vector<std::vector<int>> d(w, std::vector<int>(h, -1));
     std::deque<Cell*> q;
-    for (auto& col : t.m.cellsProps) {
-        for (auto& rec : col) {
-            if (t.m.cells[rec->coordX][rec->coordY] > 0) continue;
-            d[rec->coordX][rec->coordY] = 0;
-            q.push_back(rec.get());
-        }
+    for (auto& rec : t.m.allCells()) {
+        if (t.m.cells[rec.coordX][rec.coordY] > 0) continue;
+        d[rec.coordX][rec.coordY] = 0;
+        q.push_back(&rec);
     }
     while (!q.empty()) {
         Cell* c = q.front();
@@ -206,9 +198,7 @@ TEST(GeneratedHexMapRivers, AttemptsGrowWithTheSquareRootOfTheLandMass) {
         ASSERT_EQ(static_cast<int>(t.m.cellsByLandMass[0].size()), c.w * c.h);
         Peer::createRivers(t.m);
         int sources = 0;
-        for (auto& col : t.m.cellsProps) {
-            for (auto& rec : col) sources += rec->isRiverStart;
-        }
+        for (auto& rec : t.m.allCells()) sources += rec.isRiverStart;
         EXPECT_EQ(sources, c.rivers) << c.w << "x" << c.h;
     }
 }

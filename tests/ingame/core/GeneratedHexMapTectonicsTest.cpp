@@ -25,9 +25,7 @@ int countLand(const GeneratedHexMap& m) {
 // A world after its first water level, as the tectonic step receives it.
 void firstHeights(GeneratedHexMap& m, int w, int h, std::int32_t seed, int type, double water) {
     m.setMapSides(w, h);
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) rec->reset();
-    }
+    for (auto& rec : m.allCells()) rec.reset();
     m.setSeedForTests(seed);
     Peer::landAndWater(m, 0, 0, w - 1, h - 1, water, Peer::presets(type));
 }
@@ -50,17 +48,15 @@ TEST(GeneratedHexMapTectonics, PlatesGrowFromTheirSeedCells) {
         for (int p = 0; p < 20; ++p) lastPlateAt[seeds[p]] = p;
         std::set<int> expectedPlates;
         for (auto [cell, p] : lastPlateAt) {
-            EXPECT_EQ(m.cellsProps[cell.first][cell.second]->tectonicPlateId, p);
+            EXPECT_EQ(m.cellAt(cell.first, cell.second)->tectonicPlateId, p);
             expectedPlates.insert(p);
         }
         std::set<int> plates;
-        for (auto& col : m.cellsProps) {
-            for (auto& rec : col) {
-                ASSERT_GE(rec->tectonicPlateId, 0);
-                ASSERT_LT(rec->tectonicPlateId, 20);
-                plates.insert(rec->tectonicPlateId);
-                EXPECT_EQ(rec->tempValue, -1);
-            }
+        for (auto& rec : m.allCells()) {
+            ASSERT_GE(rec.tectonicPlateId, 0);
+            ASSERT_LT(rec.tectonicPlateId, 20);
+            plates.insert(rec.tectonicPlateId);
+            EXPECT_EQ(rec.tempValue, -1);
         }
         EXPECT_EQ(plates, expectedPlates);
     }
@@ -71,17 +67,15 @@ TEST(GeneratedHexMapTectonics, RingsCountStepsFromThePlateBorders) {
     firstHeights(m, 40, 30, 5150, 2, 0.5);
     Peer::tectonics(m);
     int maxRing = 0;
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) {
-            bool border = false;
-            int nearest = 1 << 20;
-            for (const GeneratedCellProperties* n : rec->neighBours) {
-                border = border || n->tectonicPlateId != rec->tectonicPlateId;
-                nearest = std::min(nearest, n->ringId);
-            }
-            EXPECT_EQ(rec->ringId, border ? 0 : nearest + 1) << rec->coordX << "," << rec->coordY;
-            maxRing = std::max(maxRing, rec->ringId);
+    for (auto& rec : m.allCells()) {
+        bool border = false;
+        int nearest = 1 << 20;
+        for (const GeneratedCellProperties* n : rec.neighBours) {
+            border = border || n->tectonicPlateId != rec.tectonicPlateId;
+            nearest = std::min(nearest, n->ringId);
         }
+        EXPECT_EQ(rec.ringId, border ? 0 : nearest + 1) << rec.coordX << "," << rec.coordY;
+        maxRing = std::max(maxRing, rec.ringId);
     }
     EXPECT_GT(maxRing, 1);
 }
@@ -94,13 +88,11 @@ TEST(GeneratedHexMapTectonics, EvenLandRisesTowardThePlateBorders) {
     for (int x = 0; x < 30; ++x) {
         for (int y = 0; y < 30; ++y) m.cells[x][y] = (x == 0 || y == 0 || x == 29 || y == 29) ? -255 : 100;
     }
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) rec->reset();
-    }
+    for (auto& rec : m.allCells()) rec.reset();
     Peer::tectonics(m);
     std::map<int, std::set<double>> heightsByRing;
     for (int x = 1; x < 29; ++x) {
-        for (int y = 1; y < 29; ++y) heightsByRing[m.cellsProps[x][y]->ringId].insert(m.cells[x][y]);
+        for (int y = 1; y < 29; ++y) heightsByRing[m.cellAt(x, y)->ringId].insert(m.cells[x][y]);
     }
     ASSERT_GT(heightsByRing.size(), 2u);
     double previous = 1e9;
@@ -153,7 +145,7 @@ TEST(GeneratedHexMapTectonics, WorldWithoutBordersKeepsItsHeights) {
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 20; ++y) {
             ASSERT_TRUE(std::isfinite(m.cells[x][y]));
-            EXPECT_EQ(m.cellsProps[x][y]->tectonicPlateId, 19);
+            EXPECT_EQ(m.cellAt(x, y)->tectonicPlateId, 19);
         }
     }
     EXPECT_NEAR(countLand(m), before, 8);
@@ -164,9 +156,7 @@ TEST(GeneratedHexMapTectonics, WorldWithoutLandStaysWithoutLand) {
     m.setMapSides(20, 20);
     m.setSeedForTests(9);
     for (auto& col : m.cells) std::fill(col.begin(), col.end(), -255);
-    for (auto& col : m.cellsProps) {
-        for (auto& rec : col) rec->reset();
-    }
+    for (auto& rec : m.allCells()) rec.reset();
     Peer::tectonics(m);
     EXPECT_EQ(countLand(m), 0);
     for (const auto& col : m.cells) {

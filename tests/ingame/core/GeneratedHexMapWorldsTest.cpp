@@ -18,53 +18,51 @@ const Cell* inDirection(const GeneratedHexMap& m, const Cell& c, int d) {
     const HexOffset o = GeneratedHexMap::neighCoords[c.coordY % 2][d];
     const int y = c.coordY + o.y;
     if (y < 0 || y >= m.dim_j) return nullptr;
-    return m.cellsProps[(c.coordX + o.x + m.dim_i) % m.dim_i][y].get();
+    return m.cellAt((c.coordX + o.x + m.dim_i) % m.dim_i, y);
 }
 
 // Rivers link up both ways, run downhill, stay out of basins, and each land mass has at most its
 // share of sources.
 void expectSoundRivers(const GeneratedHexMap& m) {
     std::vector<int> sourcesByMass(m.cellsByLandMass.size(), 0);
-    for (const auto& col : m.cellsProps) {
-        for (const auto& rec : col) {
-            const Cell& c = *rec;
-            ASSERT_EQ(c.isRiver, (c.rux3OverlayFlags & 2) != 0);
-            if (!c.isRiver) {
-                ASSERT_EQ(c.riverFlowNeighbourId, -1);
-                ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
-                ASSERT_FALSE(c.isRiverStart);
-                continue;
-            }
-            ASSERT_GE(c.riverNumInFlow, 1);
-            ASSERT_FALSE(c.isInnerWater) << c.coordX << "," << c.coordY;
-            if (c.isSea) {
-                ASSERT_EQ(c.riverFlowNeighbourId, -1);
-                ASSERT_FALSE(c.riverSourceNeighbourIds.empty());
-            } else {
-                ASSERT_GT(c.coordY, 0);
-                ASSERT_LT(c.coordY, m.dim_j - 1);
-                ASSERT_GE(c.riverFlowNeighbourId, 0) << c.coordX << "," << c.coordY;
-                ASSERT_LT(c.riverFlowNeighbourId, 6);
-                const Cell* down = c.neighBours[c.riverFlowNeighbourId];
-                ASSERT_TRUE(down->isRiver);
-                ASSERT_LE(down->heightValRelative, c.heightValRelative)
-                    << "uphill at " << c.coordX << "," << c.coordY;
-                int back = 0;
-                for (int d : down->riverSourceNeighbourIds) back += d == (c.riverFlowNeighbourId + 3) % 6;
-                ASSERT_EQ(back, 1);
-            }
-            for (int d : c.riverSourceNeighbourIds) {
-                const Cell* up = inDirection(m, c, d);
-                ASSERT_NE(up, nullptr);
-                ASSERT_TRUE(up->isRiver);
-                ASSERT_EQ(up->riverFlowNeighbourId, (d + 3) % 6);
-            }
-            if (c.isRiverStart) {
-                ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
-                ASSERT_EQ(c.riverNumInFlow, 1);
-                ASSERT_GT(c.ringId, 0);
-                ++sourcesByMass[c.landMassId];
-            }
+    for (const auto& rec : m.allCells()) {
+        const Cell& c = rec;
+        ASSERT_EQ(c.isRiver, (c.rux3OverlayFlags & 2) != 0);
+        if (!c.isRiver) {
+            ASSERT_EQ(c.riverFlowNeighbourId, -1);
+            ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
+            ASSERT_FALSE(c.isRiverStart);
+            continue;
+        }
+        ASSERT_GE(c.riverNumInFlow, 1);
+        ASSERT_FALSE(c.isInnerWater) << c.coordX << "," << c.coordY;
+        if (c.isSea) {
+            ASSERT_EQ(c.riverFlowNeighbourId, -1);
+            ASSERT_FALSE(c.riverSourceNeighbourIds.empty());
+        } else {
+            ASSERT_GT(c.coordY, 0);
+            ASSERT_LT(c.coordY, m.dim_j - 1);
+            ASSERT_GE(c.riverFlowNeighbourId, 0) << c.coordX << "," << c.coordY;
+            ASSERT_LT(c.riverFlowNeighbourId, 6);
+            const Cell* down = c.neighBours[c.riverFlowNeighbourId];
+            ASSERT_TRUE(down->isRiver);
+            ASSERT_LE(down->heightValRelative, c.heightValRelative)
+                << "uphill at " << c.coordX << "," << c.coordY;
+            int back = 0;
+            for (int d : down->riverSourceNeighbourIds) back += d == (c.riverFlowNeighbourId + 3) % 6;
+            ASSERT_EQ(back, 1);
+        }
+        for (int d : c.riverSourceNeighbourIds) {
+            const Cell* up = inDirection(m, c, d);
+            ASSERT_NE(up, nullptr);
+            ASSERT_TRUE(up->isRiver);
+            ASSERT_EQ(up->riverFlowNeighbourId, (d + 3) % 6);
+        }
+        if (c.isRiverStart) {
+            ASSERT_TRUE(c.riverSourceNeighbourIds.empty());
+            ASSERT_EQ(c.riverNumInFlow, 1);
+            ASSERT_GT(c.ringId, 0);
+            ++sourcesByMass[c.landMassId];
         }
     }
     for (std::size_t id = 0; id < sourcesByMass.size(); ++id) {
@@ -76,33 +74,31 @@ void expectSoundRivers(const GeneratedHexMap& m) {
 
 // Every land cell gets a climate and, unless a lake, one land type; vegetation only on grassland.
 void expectSoundRelief(const GeneratedHexMap& m) {
-    for (const auto& col : m.cellsProps) {
-        for (const auto& rec : col) {
-            const Cell& c = *rec;
-            const int flags = c.rux3OverlayFlags;
-            ASSERT_EQ(flags & (1 | 64), 0);
-            ASSERT_EQ(c.isHill, (flags & 4) != 0);
-            ASSERT_EQ(c.isMountain, (flags & 8) != 0);
-            ASSERT_FALSE(c.isHill && c.isMountain);
-            ASSERT_NE(flags & 48, 48);
-            if (!c.isLand) {
-                ASSERT_EQ(flags & ~2, 0);
-                ASSERT_TRUE(c.rux3LandType == 0 || c.rux3LandType >= Rux3Consts::LAND_SHORE);
-                continue;
-            }
-            ASSERT_GE(c.landHumidityAdjusted, 0);
-            ASSERT_LE(c.landHumidityAdjusted, c.landTempAdjusted);
-            ASSERT_LE(c.landTempAdjusted, 1);
-            if (c.isFreshLake) {
-                ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_FRESHLAKE);
-                ASSERT_EQ(flags, 0);
-                continue;
-            }
-            ASSERT_GE(c.rux3LandType, Rux3Consts::LAND_GRASSLAND);
-            ASSERT_LE(c.rux3LandType, Rux3Consts::LAND_TUNDRA);
-            if ((flags & 48) != 0) {
-                ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_GRASSLAND);
-            }
+    for (const auto& rec : m.allCells()) {
+        const Cell& c = rec;
+        const int flags = c.rux3OverlayFlags;
+        ASSERT_EQ(flags & (1 | 64), 0);
+        ASSERT_EQ(c.isHill, (flags & 4) != 0);
+        ASSERT_EQ(c.isMountain, (flags & 8) != 0);
+        ASSERT_FALSE(c.isHill && c.isMountain);
+        ASSERT_NE(flags & 48, 48);
+        if (!c.isLand) {
+            ASSERT_EQ(flags & ~2, 0);
+            ASSERT_TRUE(c.rux3LandType == 0 || c.rux3LandType >= Rux3Consts::LAND_SHORE);
+            continue;
+        }
+        ASSERT_GE(c.landHumidityAdjusted, 0);
+        ASSERT_LE(c.landHumidityAdjusted, c.landTempAdjusted);
+        ASSERT_LE(c.landTempAdjusted, 1);
+        if (c.isFreshLake) {
+            ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_FRESHLAKE);
+            ASSERT_EQ(flags, 0);
+            continue;
+        }
+        ASSERT_GE(c.rux3LandType, Rux3Consts::LAND_GRASSLAND);
+        ASSERT_LE(c.rux3LandType, Rux3Consts::LAND_TUNDRA);
+        if ((flags & 48) != 0) {
+            ASSERT_EQ(c.rux3LandType, Rux3Consts::LAND_GRASSLAND);
         }
     }
 }
@@ -145,7 +141,7 @@ void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
     }
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
-            const Cell& c = *m.cellsProps[x][y];
+            const Cell& c = *m.cellAt(x, y);
             ASSERT_TRUE(std::isfinite(m.cells[x][y]));
             ASSERT_LE(std::abs(c.heightValRelative), 255);
             ASSERT_EQ(c.isLand, c.heightValRelative > 0);
@@ -192,9 +188,7 @@ void expectSoundWorld(const GeneratedHexMap& m, const char* what) {
 
 int countRiverSources(const GeneratedHexMap& m) {
     int n = 0;
-    for (const auto& col : m.cellsProps) {
-        for (const auto& rec : col) n += rec->isRiverStart;
-    }
+    for (const auto& rec : m.allCells()) n += rec.isRiverStart;
     return n;
 }
 
@@ -234,17 +228,17 @@ TEST(GeneratedHexMapWorlds, SameSizeReusesTheRecordsFromWorldToWorld) {
     platform::Random::seed(5);
     GeneratedHexMap m(0, 0);
     m.setMapSides(30, 30);
-    const Cell* rec = m.cellsProps[12][13].get();
+    const Cell* rec = m.cellAt(12, 13);
     m.regenerateMap(0, 0.5);
     m.regenerateMap(2, 0.3);
-    EXPECT_EQ(m.cellsProps[12][13].get(), rec);
+    EXPECT_EQ(m.cellAt(12, 13), rec);
     expectSoundWorld(m, "second world");
 }
 
 TEST(GeneratedHexMapWorlds, WithoutAGridNothingHappens) {
     GeneratedHexMap m(40, 40);
     m.regenerateMap(0, 0.5);
-    EXPECT_TRUE(m.cellsProps.empty());
+    EXPECT_TRUE(m.allCells().empty());
     EXPECT_TRUE(m.landCells.empty());
 }
 

@@ -206,9 +206,7 @@ TEST(KeptSearches, AResizedGridIsMarkedAnew) {
     ask(w, cnt, -1, C::PROJ_CITYBUILD);  // lists the open land of the small grid
     for (const auto& [side, height] : {std::pair{24, 20}, std::pair{6, 6}, std::pair{30, 30}}) {
         w.gen.setMapSides(side, height);
-        for (auto& column : w.gen.cellsProps) {
-            for (auto& rec : column) ModelWorld::land(*rec, C::LAND_GRASSLAND);
-        }
+        for (auto& rec : w.gen.allCells()) ModelWorld::land(rec, C::LAND_GRASSLAND);
         w.model->updateSides();
         w.start();
         Country* c = w.country();

@@ -81,13 +81,12 @@ struct MapViewWorld {
     // A hand-made world of grassland with no countries; the whole map is drawn (no fog).
     void plainWorld(int w, int h) {
         sides(w, h);
-        for (auto& column : gen.cellsProps)
-            for (auto& rec : column) {
-                rec->rux3LandType = Rux3Consts::LAND_GRASSLAND;
-                rec->rux3OverlayFlags = 0;
-                rec->isLand = true;
-                rec->isSea = false;
-            }
+        for (auto& rec : gen.allCells()) {
+            rec.rux3LandType = Rux3Consts::LAND_GRASSLAND;
+            rec.rux3OverlayFlags = 0;
+            rec.isLand = true;
+            rec.isSea = false;
+        }
         model->initGame(0);
         view->reset();
         view->showVisibility2Country(nullptr);
