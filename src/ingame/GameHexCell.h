@@ -46,7 +46,8 @@ public:
     // read it for thousands of cells and the landscape record lies elsewhere in memory.
     int landType() const { return landTypeOfLandscape; }
 
-    GeneratedCellProperties* hexLandScape = nullptr;
+    // The place and the links, set with the grid: first, so that a new game, which writes every
+    // field below, leaves these lines of each cell alone.
     int coordX = 0;
     int coordY = 0;
     int coordAffinX = 0;
@@ -58,18 +59,19 @@ public:
     InlineList<GameHexCell*, 6> neighBours;
     // flows[k] is shared with neighBours[k].
     InlineList<InterCellsFlow*, 6> flows;
+    GeneratedCellProperties* hexLandScape = nullptr;
     Province* ownerProv = nullptr;
     std::unique_ptr<CellBuilding> building;
-    ResourceVector yeldCurrentVals{};
     double tmpVal = -1;
     double tmpVal2 = -1;
+    ResourceVector yeldCurrentVals{};
 
 private:
     bool hasOverlay(int overlay) const;
     void retireBuilding();
 
     int landTypeOfLandscape = 0;
+    std::vector<std::unique_ptr<CellBuilding>> retiredBuildings;
     ResourceVector yeldBaseVals{};
     ResourceVector yeldAddVals{};
-    std::vector<std::unique_ptr<CellBuilding>> retiredBuildings;
 };
