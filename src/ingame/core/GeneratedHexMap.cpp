@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -704,6 +705,9 @@ void GeneratedHexMap::classifyLandAndSea() {
         rec.landMassId = massOf[i];
         rec.isInnerWater = inner[i];
         rec.isFreshLake = lake[i];
+        // One pass over the records, each written whole while its lines are in cache: without this
+        // the compiler may split the loop into a pass per field, each streaming the whole block.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
     }
     landCells.resize(landList.size());
     for (std::size_t k = 0; k < landList.size(); ++k)
