@@ -398,13 +398,12 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
             lo = std::min(lo, cells[x][y]);
         }
     }
+    // The heights are brought to 0..1 in the last pass, with the fall-off; nothing reads them before.
     const double range = hi - lo;
-    for (int x = 0; x < dim_i; ++x) {
-        for (int y = 0; y < dim_j; ++y) cells[x][y] = range > 0 ? (cells[x][y] - lo) / range : 0;
-    }
 
     // Plates and rings live in flat arrays while they grow: the walks stay within a few cache lines.
-    std::vector<int>& plate = scratchA;
+    static_assert(NUM_TECTONIC_PLATES <= 127, "a plate id fits a byte");
+    std::vector<std::int8_t>& plate = plateScratch;
     std::vector<int>& ring = scratchB;
     std::vector<int>& queue = scratchC;
     plate.assign(static_cast<std::size_t>(n), -1);
@@ -415,7 +414,7 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         const int x = randomIndex(dim_i);
         const int y = randomIndex(dim_j);
         const int i = linearIndex(x, y);
-        plate[i] = p;
+        plate[i] = static_cast<std::int8_t>(p);
         queue.push_back(i);
     }
     // The growth draws a coin per free neighbour; without branches on the coin (half of them would be
@@ -425,14 +424,14 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     for (std::size_t k = 0; k < length; ++k) {
         if (queue.size() < length + 7) queue.resize(2 * queue.size() + 7);
         const int q = queue[k];
-        const int own = plate[q];
+        const std::int8_t own = plate[q];
         bool leftFree = false;
         const NeighbourShape& shape = shapeAt(q);
         for (int j = 0; j < shape.count; ++j) {
             const int nb = q + shape.offsets[static_cast<std::size_t>(j)];
             if (plate[nb] != -1) continue;
             const bool take = xorshiftDraw(s) < 0.5;
-            plate[nb] = take ? own : -1;
+            plate[nb] = take ? own : std::int8_t{-1};
             queue[length] = nb;
             length += take;
             leftFree = leftFree || !take;
@@ -473,12 +472,23 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         maxRing = std::max(maxRing, ring[e]);
     }
 
+    // With no ring beyond the border (or no border at all) there is nothing to fall off to. The
+    // factor depends on the ring alone: worked out once per ring, and per cell only for a ring left in
+    // the records from before that this walk did not reach.
+    const auto fallOff = [maxRing](int r) {
+        const double f = maxRing > 0 ? 1 + static_cast<double>(maxRing - r) / maxRing : 1;
+        return f * f;
+    };
+    std::vector<double>& fallOfRing = landValuesA;
+    fallOfRing.resize(static_cast<std::size_t>(maxRing) + 1);
+    for (int r = 0; r <= maxRing; ++r) fallOfRing[static_cast<std::size_t>(r)] = fallOff(r);
     for (int x = 0; x < dim_i; ++x) {
+        std::vector<double>& column = cells[x];
+        const int* columnRings = &ring[static_cast<std::size_t>(linearIndex(x, 0))];
         for (int y = 0; y < dim_j; ++y) {
-            // With no ring beyond the border (or no border at all) there is nothing to fall off to.
-            const double f =
-                maxRing > 0 ? 1 + static_cast<double>(maxRing - ring[linearIndex(x, y)]) / maxRing : 1;
-            cells[x][y] *= f * f;
+            const int r = columnRings[y];
+            const double f2 = r >= 0 && r <= maxRing ? fallOfRing[static_cast<std::size_t>(r)] : fallOff(r);
+            column[y] = (range > 0 ? (column[y] - lo) / range : 0) * f2;
         }
     }
     if (keepInRecords) {

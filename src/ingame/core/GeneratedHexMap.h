@@ -142,6 +142,7 @@ private:
     }
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
+    std::vector<std::int8_t> plateScratch;
     // The cells of the last river laid, from its mouth up to its source.
     std::vector<GeneratedCellProperties*> riverPath;
     std::vector<double> classHeights, classRidges;
