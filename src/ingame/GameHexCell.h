@@ -2,6 +2,7 @@
 
 #include "ingame/CellBuilding.h"
 #include "ingame/GeneratedCellProperties.h"
+#include "ingame/InlineList.h"
 #include "ingame/ResourceVector.h"
 
 #include <memory>
@@ -52,9 +53,9 @@ public:
     double coordGeomY = 0;
     int linearArId = 0;
     // Direction order W, NW, NE, E, SE, SW; first and last rows leave the missing two out.
-    std::vector<GameHexCell*> neighBours;
+    InlineList<GameHexCell*, 6> neighBours;
     // flows[k] is shared with neighBours[k].
-    std::vector<InterCellsFlow*> flows;
+    InlineList<InterCellsFlow*, 6> flows;
     Province* ownerProv = nullptr;
     std::unique_ptr<CellBuilding> building;
     ResourceVector yeldCurrentVals{};

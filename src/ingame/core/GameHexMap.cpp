@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -21,16 +24,6 @@ void forEachPayingProvince(const Project* pr, F f) {
     } else if (pr->countryOwner != nullptr) {
         for (Province* p : pr->countryOwner->provsList) f(p);
     }
-}
-
-// The flow nb already has with c, as nb->findFlow2Cell(c) finds it: a cell's k-th flow joins it to its
-// k-th neighbour, so the neighbour list answers without reading every flow. That holds unless a cell
-// is its own neighbour (a grid one column wide), where the flows themselves must be asked.
-InterCellsFlow* sharedFlowOf(const GameHexCell* nb, const GameHexCell* c) {
-    for (std::size_t k = 0; k < nb->flows.size(); ++k) {
-        if (nb->neighBours[k] == c) return nb->flows[k];
-    }
-    return nullptr;
 }
 
 bool isLandCell(const GameHexCell* cl) {
@@ -76,18 +69,33 @@ void GameHexMap::updateSides() {
         c->flows.clear();
     }
     linearCells.clear();
-    retiredFlows = std::move(interFlows);
     interFlows.clear();
+    retiredFlows = std::move(flowStore);
+    flowStore = std::vector<InterCellsFlow>();
     retiredCells.clear();
+    // The flat copies of the war move describe the old grid, whatever addresses the new one gets.
+    flowCache.cellCount = 0;
+    flowCache.firstEdge = nullptr;
 
+    // The positions new to the grid take their cells from one new block.
+    std::size_t fresh = 0;
+    for (int i = 0; i < dim_i; ++i) {
+        const std::size_t have = i < static_cast<int>(cells.size()) ? cells[i].size() : 0;
+        if (have < static_cast<std::size_t>(dim_j)) fresh += static_cast<std::size_t>(dim_j) - have;
+    }
+    GameHexCell* next = nullptr;
+    if (fresh > 0) {
+        cellStore.push_back({std::make_unique<GameHexCell[]>(fresh), fresh});
+        next = cellStore.back().cells.get();
+    }
     cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
     linearCells.reserve(static_cast<std::size_t>(dim_i) * dim_j);
     for (int i = 0; i < dim_i; ++i) {
         auto& column = cells[i];
         for (int j = 0; j < dim_j; ++j) {
             if (j >= static_cast<int>(column.size())) {
-                column.push_back(std::make_unique<GameHexCell>());
-                column.back()->setCoords(i, j);
+                next->setCoords(i, j);
+                column.emplace_back(next++);
             }
             GameHexCell* c = column[j].get();
             c->linearArId = j + i * dim_j;
@@ -95,14 +103,10 @@ void GameHexMap::updateSides() {
         }
     }
     for (auto& column : cells) {
-        const std::size_t keep = column.size() < static_cast<std::size_t>(dim_j) ? column.size() : dim_j;
-        for (std::size_t j = keep; j < column.size(); ++j) retiredCells.push_back(std::move(column[j]));
-        column.resize(keep);
-    }
-    for (std::size_t i = dim_i; i < cells.size(); ++i) {
-        for (auto& c : cells[i]) retiredCells.push_back(std::move(c));
+        if (column.size() > static_cast<std::size_t>(dim_j)) column.resize(dim_j);
     }
     cells.resize(dim_i);
+    retireUnusedCellBlocks();
 
     const std::size_t n = linearCells.size();
     cellsVisibilitiesByCountries.resetCells(n);
@@ -110,38 +114,63 @@ void GameHexMap::updateSides() {
     cellsPropagandaByCountries.resetCells(n);
 
     // Cells are joined column by column, each to the neighbours met before it; a neighbour met later
-    // has no flows yet and is not read. The neighbours' ids come from their places.
+    // has no flows yet and is not read. The walk goes by ids, then the cells and edges are made.
     neighbourIds.assign(n * 6, -1);
-    interFlows.reserve(n * 3);
+    // By neighbour slot: the index of the slot's edge, and per cell the slots filled so far.
+    std::vector<int> slotFlows(n * 6, -1);
+    std::vector<std::uint8_t> slots(n, 0);
+    std::vector<std::pair<int, int>> flowEnds;
+    flowEnds.reserve(n * 3);
     for (int i = 0; i < dim_i; ++i) {
         for (int j = 0; j < dim_j; ++j) {
-            GameHexCell* c = cells[i][j].get();
             const int at = j + i * dim_j;
-            c->neighBours.clear();
-            c->flows.clear();
-            c->neighBours.reserve(neighCoords[j % 2].size());
-            c->flows.reserve(neighCoords[j % 2].size());
+            const auto base = static_cast<std::size_t>(at) * 6;
             for (const HexOffset& d : neighCoords[j % 2]) {
                 const int nj = j + d.y;
                 if (nj < 0 || nj >= dim_j) continue;
                 const int ni = (i + d.x + dim_i) % dim_i;
                 const int nbAt = nj + ni * dim_j;
-                GameHexCell* nb = cells[ni][nj].get();
-                neighbourIds[static_cast<std::size_t>(at) * 6 + c->neighBours.size()] = nbAt;
-                c->neighBours.push_back(nb);
-                InterCellsFlow* shared = nullptr;
+                const auto nbBase = static_cast<std::size_t>(nbAt) * 6;
+                const int nbSlots = slots[static_cast<std::size_t>(nbAt)];
+                int shared = -1;
                 if (dim_i == 1) {
-                    shared = nb->findFlow2Cell(c);
+                    // A grid one column wide may make a cell its own neighbour: the first of the
+                    // neighbour's edges so far that touches the cell.
+                    for (int e = 0; e < nbSlots && shared == -1; ++e) {
+                        const int f = slotFlows[nbBase + e];
+                        if (flowEnds[f].first == at || flowEnds[f].second == at) shared = f;
+                    }
                 } else if (nbAt < at) {
-                    shared = sharedFlowOf(nb, c);
+                    // A cell's k-th edge joins it to its k-th neighbour.
+                    for (int e = 0; e < nbSlots && shared == -1; ++e) {
+                        if (neighbourIds[nbBase + e] == at) shared = slotFlows[nbBase + e];
+                    }
                 }
-                if (shared != nullptr) {
-                    c->flows.push_back(shared);
-                } else {
-                    interFlows.push_back(std::make_unique<InterCellsFlow>(c, nb));
-                    c->flows.push_back(interFlows.back().get());
+                if (shared == -1) {
+                    shared = static_cast<int>(flowEnds.size());
+                    flowEnds.emplace_back(at, nbAt);
                 }
+                std::uint8_t& filled = slots[static_cast<std::size_t>(at)];
+                neighbourIds[base + filled] = nbAt;
+                slotFlows[base + filled] = shared;
+                ++filled;
             }
+        }
+    }
+    flowStore.reserve(flowEnds.size());
+    interFlows.reserve(flowEnds.size());
+    for (const auto& [a, b] : flowEnds) {
+        flowStore.emplace_back(linearCells[static_cast<std::size_t>(a)],
+                               linearCells[static_cast<std::size_t>(b)]);
+        interFlows.emplace_back(&flowStore.back());
+    }
+    for (std::size_t at = 0; at < n; ++at) {
+        GameHexCell* c = linearCells[at];
+        c->neighBours.clear();
+        c->flows.clear();
+        for (std::size_t k = 0; k < slots[at]; ++k) {
+            c->neighBours.push_back(linearCells[static_cast<std::size_t>(neighbourIds[at * 6 + k])]);
+            c->flows.push_back(&flowStore[static_cast<std::size_t>(slotFlows[at * 6 + k])]);
         }
     }
     searchDistances.assign(n, -1);
@@ -150,17 +179,16 @@ void GameHexMap::updateSides() {
     const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
     const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
     cellBlocks.assign(n, 0);
-    for (const GameHexCell* c : linearCells) {
-        const int i = c->linearArId / dim_j;
-        const int j = c->linearArId % dim_j;
-        cellBlocks[static_cast<std::size_t>(c->linearArId)] = i / blockSide * blocksPerColumn + j / blockSide;
+    for (std::size_t at = 0; at < n; ++at) {
+        const int i = static_cast<int>(at) / dim_j;
+        const int j = static_cast<int>(at) % dim_j;
+        cellBlocks[at] = i / blockSide * blocksPerColumn + j / blockSide;
     }
     cellOnBlockEdge.assign(n, 0);
-    for (const GameHexCell* c : linearCells) {
-        const auto at = static_cast<std::size_t>(c->linearArId);
-        for (const GameHexCell* nb : c->neighBours) {
-            if (cellBlocks[static_cast<std::size_t>(nb->linearArId)] != cellBlocks[at])
-                cellOnBlockEdge[at] = 1;
+    for (std::size_t at = 0; at < n; ++at) {
+        for (std::size_t k = 0; k < slots[at]; ++k) {
+            const auto nb = static_cast<std::size_t>(neighbourIds[at * 6 + k]);
+            if (cellBlocks[nb] != cellBlocks[at]) cellOnBlockEdge[at] = 1;
         }
     }
     takenStamps.assign(static_cast<std::size_t>(blocks), 0);
@@ -168,6 +196,30 @@ void GameHexMap::updateSides() {
     sightGrewAt.clear();
     forgetSearches();
     provincesByCountry.stale = true;
+}
+
+void GameHexMap::retireUnusedCellBlocks() {
+    if (cellStore.size() == 1 && !linearCells.empty()) return;
+    std::vector<char> used(cellStore.size(), 0);
+    const std::less<const GameHexCell*> before;
+    for (const GameHexCell* c : linearCells) {
+        for (std::size_t b = 0; b < cellStore.size(); ++b) {
+            const GameHexCell* first = cellStore[b].cells.get();
+            if (!before(c, first) && before(c, first + cellStore[b].size)) {
+                used[b] = 1;
+                break;
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t b = 0; b < cellStore.size(); ++b) {
+        if (used[b] != 0) {
+            cellStore[kept++] = std::move(cellStore[b]);
+        } else {
+            retiredCells.push_back(std::move(cellStore[b]));
+        }
+    }
+    cellStore.resize(kept);
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {

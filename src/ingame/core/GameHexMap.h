@@ -11,6 +11,7 @@
 #include "ingame/Province.h"
 #include "ingame/core/CellsByCountries.h"
 #include "ingame/core/GeneratedHexMap.h"
+#include "ingame/core/HeldPtr.h"
 #include "ingame/core/MilitaryFlowCache.h"
 #include "platform/core/EventDispatcher.h"
 
@@ -180,10 +181,10 @@ public:
     int dim_i = 0;
     int dim_j = 0;
     // [column][row]; a cell keeps its address for as long as its position exists.
-    std::vector<std::vector<std::unique_ptr<GameHexCell>>> cells;
+    std::vector<std::vector<HeldPtr<GameHexCell>>> cells;
     // Column by column: linearCells[row + column * dim_j].
     std::vector<GameHexCell*> linearCells;
-    std::vector<std::unique_ptr<InterCellsFlow>> interFlows;
+    std::vector<HeldPtr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
     // 1 where the country has seen the cell.
     SeenCellsByCountries cellsVisibilitiesByCountries;
@@ -330,6 +331,13 @@ private:
     std::vector<double> searchDistances;
     std::vector<int> searchWalk;
     std::vector<int> searchFrontier;
+    // By linearArId: the cell's land type, or kNoLandType out of range, listed on the first
+    // exploration search since the searches were last forgotten; the cells lie scattered in memory.
+    static constexpr std::uint8_t kNoLandType = 0xFF;
+    std::vector<std::uint8_t> searchLandTypes;
+    void listLandTypes();
+    // One bit by linearArId: the cells the exploration walk has met.
+    std::vector<std::uint64_t> exploreMet;
 
     // A search's last answer and what it read. The start (own cells, capitals, and for city sites
     // whether an own cell feeds) is compared whole. Elsewhere a search reads sight, and owners only
@@ -389,9 +397,19 @@ private:
     // With checkKeptSearches: the new answer must be the kept one.
     static void compareWithKept(const KeptSearch& k, const std::vector<ProjectStartContainer*>& res,
                                 std::size_t first, const char* what);
-    // Kept until the next resize, so the view never points at a freed cell or edge.
-    std::vector<std::unique_ptr<GameHexCell>> retiredCells;
-    std::vector<std::unique_ptr<InterCellsFlow>> retiredFlows;
+    // The cells and edges themselves, one block per resize: a new grid is a few allocations, not
+    // one per cell and edge, and its cells lie together in memory. A cell block lives while one of
+    // its cells is on the grid; blocks left with none, and the edges of the grid before, are kept
+    // until the next resize, so the view never points at a freed cell or edge.
+    struct CellBlock {
+        std::unique_ptr<GameHexCell[]> cells;
+        std::size_t size = 0;
+    };
+    std::vector<CellBlock> cellStore;
+    std::vector<CellBlock> retiredCells;
+    std::vector<InterCellsFlow> flowStore;
+    std::vector<InterCellsFlow> retiredFlows;
+    void retireUnusedCellBlocks();
     // Kept until the next game is set up.
     std::vector<std::unique_ptr<Country>> retiredCountries;
     std::vector<std::unique_ptr<Province>> retiredProvinces;

@@ -14,7 +14,7 @@ void GameHexMap::loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) con
     if (here->ownerProv != nullptr && here->getOwnerCountry() != arm->ownerCountry) ar.push_back(arm);
     // The first army on each neighbour, as findCountryArmyOnCell finds it, from one walk over the
     // armies instead of one walk per neighbour.
-    const std::vector<GameHexCell*>& nbs = here->neighBours;
+    const auto& nbs = here->neighBours;
     std::array<Army*, 6> first{};
     std::size_t found = 0;
     const std::size_t numNbs = std::min(nbs.size(), first.size());

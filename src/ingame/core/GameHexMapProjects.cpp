@@ -378,7 +378,7 @@ const GameHexMap::ProjectIndex& GameHexMap::indexedProjects() const {
 double GameHexMap::getDirectionFromCountry2Project(const Project* proj) const {
     if (proj == nullptr || proj->attachedCell == nullptr) return 0;
     const Country* cnt = proj->provOwner != nullptr ? proj->provOwner->ownerCountry : proj->countryOwner;
-    const std::vector<GameHexCell*>& nbs = proj->attachedCell->neighBours;
+    const auto& nbs = proj->attachedCell->neighBours;
     // Positions of the neighbour list; the first and last rows leave the last two empty.
     std::array<bool, 6> marked{};
     bool any = false;

@@ -5,6 +5,7 @@
 #include "ingame/core/GameHexMap.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstddef>
@@ -105,6 +106,7 @@ void GameHexMap::forgetSearches() {
     openLand.clear();
     closedCells.clear();
     waterCells.clear();
+    searchLandTypes.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -373,54 +375,75 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
 }
 
 // Never kept: each exploration reveals cells next to the walk, so the next answer always differs.
+// A walk from the own cells, one step per generation, over seen cells a scout may enter; each
+// unseen neighbour met is a candidate at its distance. Every step costs the same, so a cell is
+// nearest when first met, and past 99 steps nothing more can be listed. The walk reads the land
+// and its own marks from flat lists, never from the scattered cells.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
-    const bool hasSight =
-        cnt->arId >= 0 && cnt->arId < static_cast<int>(cellsVisibilitiesByCountries.countries());
-    const auto seen =
-        hasSight ? cellsVisibilitiesByCountries.ofCountry(cnt->arId) : SeenCellsByCountries::Strip{};
-    std::vector<double>& dist = searchDistances;
+    const auto seen = sightOf(cnt);
+    listLandTypes();
+    std::array<std::uint8_t, 256> scoutable{};
+    for (int land = 0; land < C::CONST_NUM_LANDS; ++land)
+        scoutable[static_cast<std::size_t>(land)] = cnt->cellsWhereSentryAllowed[land] != 0 ? 1 : 0;
+    std::vector<std::uint64_t>& met = exploreMet;
+    met.assign((linearCells.size() + 63) / 64, 0);
+    const auto isMet = [&met](std::size_t c) { return ((met[c >> 6] >> (c & 63)) & 1u) != 0; };
+    const auto meet = [&met](std::size_t c) { met[c >> 6] |= std::uint64_t{1} << (c & 63); };
     std::vector<int>& walk = searchWalk;
-    std::vector<int>& frontier = searchFrontier;
     walk.clear();
-    frontier.clear();
     for (const Province* p : cnt->provsList) {
         for (const GameHexCell* c : p->cellsList) {
-            dist[c->linearArId] = 0;
+            meet(static_cast<std::size_t>(c->linearArId));
             walk.push_back(c->linearArId);
         }
     }
+    constexpr int farthest = 99;
+    int steps = 1;
+    std::size_t generationEnd = walk.size();
     for (std::size_t k = 0; k < walk.size(); ++k) {
-        const int c = walk[k];
-        const double val = dist[c] + 1;
+        if (k == generationEnd) {
+            if (++steps > farthest) break;
+            generationEnd = walk.size();
+        }
+        const auto c = static_cast<std::size_t>(walk[k]);
         for (std::size_t d = 0; d < 6; ++d) {
-            const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
+            const int n = neighbourIds[c * 6 + d];
             if (n < 0) continue;
-            // A cell already as near changes in no branch below.
-            if (dist[n] != -1 && val >= dist[n]) continue;
-            GameHexCell* cl = linearCells[n];
-            if (seen != nullptr && seen[n] == 1) {
-                const int land = cl->landType();
-                const bool scoutable =
-                    land >= 0 && land < C::CONST_NUM_LANDS && cnt->cellsWhereSentryAllowed[land] != 0;
-                if (scoutable && (dist[n] == -1 || val < dist[n])) {
-                    dist[n] = val;
-                    walk.push_back(n);
-                }
-            } else if (dist[n] == -1) {
-                dist[n] = val;
-                frontier.push_back(n);
-                if (val < 100) addWithValue(res, cl, val);
-            } else if (val < dist[n]) {
-                const double old = dist[n];
-                dist[n] = val;
-                if (old >= 100 && val < 100) addWithValue(res, cl, val);
+            const auto at = static_cast<std::size_t>(n);
+            if (isMet(at)) continue;
+            if (seen != nullptr && seen[at] == 1) {
+                // Seen land a scout may not enter is passed by, and may be met again.
+                if (scoutable[searchLandTypes[at]] == 0) continue;
+                meet(at);
+                walk.push_back(n);
+            } else {
+                meet(at);
+                addWithValue(res, linearCells[at], steps);
             }
         }
     }
     setDistancePrices(provincesOf(cnt), res, first);
-    for (int c : walk) dist[c] = -1;
-    for (int c : frontier) dist[c] = -1;
+}
+
+void GameHexMap::listLandTypes() {
+    if (searchLandTypes.size() != linearCells.size()) {
+        searchLandTypes.resize(linearCells.size());
+        for (const GameHexCell* c : linearCells) {
+            const int land = c->landType();
+            searchLandTypes[static_cast<std::size_t>(c->linearArId)] =
+                land >= 0 && land < C::CONST_NUM_LANDS ? static_cast<std::uint8_t>(land) : kNoLandType;
+        }
+        return;
+    }
+    if (!checkKeptSearches) return;
+    for (const GameHexCell* c : linearCells) {
+        const int land = c->landType();
+        const std::uint8_t listed = searchLandTypes[static_cast<std::size_t>(c->linearArId)];
+        if (listed == (land >= 0 && land < C::CONST_NUM_LANDS ? land : kNoLandType)) continue;
+        ++keptSearchFaults;
+        std::fprintf(stderr, "the listed land of cell %d is stale\n", c->linearArId);
+    }
 }
 
 bool GameHexMap::isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,

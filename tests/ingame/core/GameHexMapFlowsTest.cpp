@@ -600,7 +600,7 @@ TEST(ExperimentalMove, NearestDirectionPicksTheFirstOfEqualDifferences) {
     ModelWorld w(10, 5);
     w.start();
     const GameHexCell* c = w.cell(4, 2);
-    const std::vector<GameHexCell*> nbrs = c->neighBours;
+    const std::vector<GameHexCell*> nbrs(c->neighBours.begin(), c->neighBours.end());
     EXPECT_EQ(Peer::nearestInDirection(*w.model, c, nbrs, 0), 3);  // east
     EXPECT_EQ(Peer::nearestInDirection(*w.model, c, nbrs, 3.14159), 0);
     EXPECT_EQ(Peer::nearestInDirection(*w.model, c, {}, 0), -1);
