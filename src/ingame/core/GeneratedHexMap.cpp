@@ -746,7 +746,7 @@ void GeneratedHexMap::createRivers() {
         candidates.clear();
         for (GeneratedCellProperties* c : mass) {
             if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
-            const int index = linearIndex(c->coordX, c->coordY);
+            const int index = indexOf(c);
             positionAt[index] = static_cast<int>(candidates.size());
             candidates.push_back({c->ringId, index, c});
         }
@@ -768,7 +768,7 @@ void GeneratedHexMap::createRivers() {
             // The river's cells leave the list, found through their places rather than their records.
             std::size_t first = candidates.size();
             for (const GeneratedCellProperties* c : riverPath) {
-                const int index = linearIndex(c->coordX, c->coordY);
+                const int index = indexOf(c);
                 const int at = positionAt[index];
                 if (at < 0) continue;
                 positionAt[index] = -1;

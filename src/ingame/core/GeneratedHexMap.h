@@ -128,6 +128,8 @@ private:
     // before is kept for game cells not yet linked anew.
     std::vector<GeneratedCellProperties> records;
     std::vector<GeneratedCellProperties> previousRecords;
+    // Flat index of one of the records above, without reading the record.
+    int indexOf(const GeneratedCellProperties* c) const { return static_cast<int>(c - records.data()); }
     // Each cell's neighbours in the order of its neighBours, as index offsets shared by every cell of
     // one shape (row parity, first or last row, first or last column): a byte a cell instead of six
     // indices, so the walks' tables stay in cache.
