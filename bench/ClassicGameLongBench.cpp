@@ -113,6 +113,8 @@ void BM_ClassicGameLong(benchmark::State& state) {
         state.counters["setup_ms"] = setUpMs;
         state.counters["median_ms"] = percentile(ms, 0.5);
         state.counters["p90_ms"] = percentile(ms, 0.9);
+        state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+        state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
         state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
         state.counters["worst_cpu_ms"] = *std::max_element(cpu.begin(), cpu.end());
         state.counters["median_301_350_ms"] = window(ms, 301, 350);
@@ -132,5 +134,8 @@ void BM_ClassicGameLong(benchmark::State& state) {
 BENCHMARK(BM_ClassicGameLong)
     ->ArgNames({"side", "countries", "moves"})
     ->Args({200, 99, 2000})
+    // The small and the middle map, whose moves must not grow slower while the large one is mended.
+    ->Args({40, 11, 2000})
+    ->Args({100, 40, 1000})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

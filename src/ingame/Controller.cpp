@@ -326,9 +326,17 @@ void Controller::startPlannedBuildings() {
     GameHexMap* m = GameHexMap::map;
     Country* cnt = controlledCountry;
     if (!cnt->canHaveProject(C::PROJ_BUILDING)) return;
+    // The province of each plan's cell, read once: rivals pile up hundreds of plans, and no cell
+    // changes hands while the provinces are walked; the walk only appends plans.
+    static thread_local std::vector<const Province*> planProvs;
+    planProvs.clear();
     const auto planOf = [this](const Province* prov) -> const CellPlan* {
-        for (const CellPlan& plan : buildingZoneOfInterest.cells) {
-            if (plan.cell != nullptr && plan.cell->ownerProv == prov) return &plan;
+        const auto& plans = buildingZoneOfInterest.cells;
+        if (planProvs.size() > plans.size()) planProvs.clear();
+        for (std::size_t k = planProvs.size(); k < plans.size(); ++k)
+            planProvs.push_back(plans[k].cell != nullptr ? plans[k].cell->ownerProv : nullptr);
+        for (std::size_t k = 0; k < planProvs.size(); ++k) {
+            if (planProvs[k] == prov) return &plans[k];
         }
         return nullptr;
     };

@@ -47,11 +47,19 @@ bool Controller::isOptimal2MakeNewBuilding(const Province* prov) const {
 void Controller::generateNewBuildingStrategyForProv(const Province* prov) {
     GameHexMap* m = GameHexMap::map;
     if (m == nullptr || !isOptimal2MakeNewBuilding(prov)) return;
+    // Nothing changes between the attempts, so a type without a site is not looked for again (a
+    // search without a site draws no random number).
+    std::array<bool, landBuildingsToTry.size()> noSite{};
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const int type = landBuildingsToTry[static_cast<std::size_t>(randomBelow(landBuildingsToTry.size()))];
+        const auto pick = static_cast<std::size_t>(randomBelow(landBuildingsToTry.size()));
+        if (noSite[pick]) continue;
+        const int type = landBuildingsToTry[pick];
         ProjectStartContainer* c =
             m->getRandomCell4Project(controlledCountry->arId, prov->arId, C::PROJ_BUILDING, type);
-        if (c == nullptr) continue;
+        if (c == nullptr) {
+            noSite[pick] = true;
+            continue;
+        }
         buildingZoneOfInterest.cells.emplace_back(c->cell, type);
         c->back2Pool();
         return;

@@ -134,7 +134,10 @@ double GameHexCell::getYeldOfType(int tp) const {
 }
 
 bool GameHexCell::canBuildBuilding(int bldgId) const {
-    if (building) return false;
+    return !building && landTakesBuilding(bldgId);
+}
+
+bool GameHexCell::landTakesBuilding(int bldgId) const {
     const bool forest = hasOverlay(C::OVERLAY_FOREST);
     const bool jungle = hasOverlay(C::OVERLAY_JUNGLE);
     const bool hills = hasOverlay(C::OVERLAY_HILLS);

@@ -26,6 +26,8 @@ public:
     void updateYelds();
     double getYeldOfType(int tp) const;
     bool canBuildBuilding(int bldgId) const;
+    // Whether the land takes the building, whatever stands on the cell now.
+    bool landTakesBuilding(int bldgId) const;
     void buildBuilding(int bldgId);
     void buildCityBuilding(int cbldgId);
     void clearBuildings();

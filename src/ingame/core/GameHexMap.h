@@ -224,6 +224,11 @@ private:
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
+    // The country's cells that can take the building, in the order the search lists them.
+    void listBuildSites(const Country* cnt, int bldgId, std::vector<GameHexCell*>& sites);
+    std::vector<GameHexCell*> buildSites;
+    // By linearArId: bit b set where the land takes building type b, worked out on first use.
+    std::vector<std::uint8_t> buildableLand;
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2ChangeArmySize(const Country* cnt, std::vector<ProjectStartContainer*>& res);
@@ -381,6 +386,12 @@ private:
     std::vector<std::uint8_t> waterCells;
     bool openLandListed = false;
     void listOpenLand();
+    // By linearArId: the bit waterKind for sea and lakes, usableLandKind for land that can be held; the
+    // expansion walk reads these instead of each cell's landscape record. Listed on first use.
+    static constexpr std::uint8_t waterKind = 1;
+    static constexpr std::uint8_t usableLandKind = 2;
+    std::vector<std::uint8_t> cellKinds;
+    const std::vector<std::uint8_t>& listCellKinds();
     std::vector<std::uint32_t> nearMarks;
     std::uint32_t nearGeneration = 0;
     // The city-site test's next ring of cells, kept to spare an allocation per call.

@@ -1,4 +1,5 @@
 #include "ConstLibrary.h"
+#include "MyPool.h"
 #include "Numbers.h"
 #include "ingame/CellBuilding.h"
 #include "ingame/core/GameHexMap.h"
@@ -154,6 +155,19 @@ void GameHexMap::ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt)
 
 ProjectStartContainer* GameHexMap::getRandomCell4Project(int playerId, int provId, int projActionId,
                                                          int projSpecification) {
+    if (projActionId == C::PROJ_BUILDING && MyPool::pool != nullptr) {
+        // The draw over the building sites takes one record, for the chosen cell, instead of a
+        // record for every site: the rivals try a building type up to ten times a province.
+        if (playerId < 0 || playerId >= static_cast<int>(countries.size())) return nullptr;
+        if (provId < -1 || provId >= static_cast<int>(provinces.size())) return nullptr;
+        listBuildSites(countries[static_cast<std::size_t>(playerId)].get(), projSpecification, buildSites);
+        if (buildSites.empty()) return nullptr;
+        const int n = static_cast<int>(buildSites.size());
+        int k = numbers::truncToInt(platform::Random::next() * n);
+        if (k >= n) k = n - 1;
+        GameHexCell* cl = buildSites[static_cast<std::size_t>(k)];
+        return MyPool::pool->getAContainer(cl, 1, cl->tmpVal, numbers::truncToInt(cl->tmpVal2));
+    }
     const std::vector<ProjectStartContainer*> list =
         getCells4PlayerAction(playerId, provId, projActionId, projSpecification);
     if (list.empty()) return nullptr;

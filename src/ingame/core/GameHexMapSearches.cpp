@@ -104,6 +104,8 @@ void GameHexMap::forgetSearches() {
     // Listed again for the grid as it is now, which may have been resized since.
     openLandListed = false;
     openLand.clear();
+    cellKinds.clear();
+    buildableLand.clear();
     closedCells.clear();
     waterCells.clear();
     searchLandTypes.clear();
@@ -318,6 +320,7 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
                                           Containers& res) {
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
+    const std::uint8_t* kinds = listCellKinds().data();
     std::vector<double>& dist = searchDistances;
     std::vector<int>& walk = searchWalk;
     walk.clear();
@@ -334,7 +337,8 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
     // such a price, so through a chain of cheap steps from the start, one generation per step,
     // and a step costs at least the cheaper of the two prices: the generations past the longest
     // such chain list nothing, and the walk stops there.
-    const double cheapestStep = std::min(cnt->expandPriceOverWater, 0.9999);
+    const double waterPrice = cnt->expandPriceOverWater;
+    const double cheapestStep = std::min(waterPrice, 0.9999);
     const std::size_t generations =
         cheapestStep > 0 ? static_cast<std::size_t>(1 / cheapestStep) + 2 : SIZE_MAX;
     std::size_t generation = 0;
@@ -345,33 +349,47 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
             generationEnd = walk.size();
         }
         const auto c = static_cast<std::size_t>(walk[k]);
-        const bool waterHere = isWater(linearCells[c]);
+        const bool waterHere = (kinds[c] & waterKind) != 0;
+        const double here = dist[c];
         for (std::size_t d = 0; d < 6; ++d) {
             const int n = neighbourIds[c * 6 + d];
             if (n < 0) continue;
             const auto at = static_cast<std::size_t>(n);
+            // The tables first: most neighbours of held land are ruled out there, without reading
+            // the cell itself.
+            const double was = dist[at];
+            if (was != -1 && was <= here) continue;  // no step makes it cheaper
+            if (seen == nullptr || seen[at] != 1) continue;
             GameHexCell* nb = linearCells[at];
             if (nb->ownerProv != nullptr) continue;
-            if (dist[at] != -1 && dist[at] <= dist[c]) continue;  // no step makes it cheaper
-            if (seen == nullptr || seen[at] != 1) continue;
-            const double step = isWater(nb) || waterHere ? cnt->expandPriceOverWater : 0.9999;
-            const double val = dist[c] + step;
+            const double step = waterHere || (kinds[at] & waterKind) != 0 ? waterPrice : 0.9999;
+            const double val = here + step;
             // Dear cells are listed too: a cell listed at a dear price may be cheapened before its
             // turn comes, and then it reaches its neighbours from that place in the list.
-            if (dist[at] == -1) {
+            if (was == -1) {
                 dist[at] = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && isUsableLand(nb)) addWithValue(res, nb, val);
-            } else if (val < dist[at]) {
-                const double old = dist[at];
+                if (val > 0 && val <= 1 && (kinds[at] & usableLandKind) != 0) addWithValue(res, nb, val);
+            } else if (val < was) {
                 dist[at] = val;
                 walk.push_back(n);
-                if (val > 0 && val <= 1 && old > 1 && isUsableLand(nb)) addWithValue(res, nb, val);
+                if (val > 0 && val <= 1 && was > 1 && (kinds[at] & usableLandKind) != 0)
+                    addWithValue(res, nb, val);
             }
         }
     }
     setDistancePrices(searched, res, first);
     for (const int id : walk) dist[static_cast<std::size_t>(id)] = -1;
+}
+
+const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
+    if (cellKinds.size() == linearCells.size()) return cellKinds;
+    cellKinds.assign(linearCells.size(), 0);
+    for (const GameHexCell* c : linearCells) {
+        cellKinds[static_cast<std::size_t>(c->linearArId)] =
+            static_cast<std::uint8_t>((isWater(c) ? waterKind : 0) | (isUsableLand(c) ? usableLandKind : 0));
+    }
+    return cellKinds;
 }
 
 // Never kept: each exploration reveals cells next to the walk, so the next answer always differs.
@@ -476,9 +494,38 @@ void GameHexMap::findCells2Propaganda2Country(const Country* cnt, int subActionI
 }
 
 void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, int bldgId) {
+    std::vector<GameHexCell*>& sites = buildSites;
+    listBuildSites(cnt, bldgId, sites);
+    for (GameHexCell* c : sites) add(res, c);
+}
+
+void GameHexMap::listBuildSites(const Country* cnt, int bldgId, std::vector<GameHexCell*>& sites) {
+    sites.clear();
+    // The land's answer stays for the game; only what stands on a cell is read each time. A cell's
+    // answers are worked out on its first search, and the top bit tells they are.
+    constexpr int types = 7;
+    constexpr std::uint8_t known = 0x80;
+    if (bldgId < 0 || bldgId >= types) {
+        for (const Province* p : cnt->provsList) {
+            for (GameHexCell* c : p->cellsList) {
+                if (c->canBuildBuilding(bldgId)) sites.push_back(c);
+            }
+        }
+        return;
+    }
+    if (buildableLand.size() != linearCells.size()) buildableLand.assign(linearCells.size(), 0);
+    const auto landOf = [this](const GameHexCell* c) {
+        std::uint8_t& bits = buildableLand[static_cast<std::size_t>(c->linearArId)];
+        if ((bits & known) == 0) {
+            bits = known;
+            for (int b = 0; b < types; ++b) bits |= c->landTakesBuilding(b) ? std::uint8_t(1U << b) : 0;
+        }
+        return bits;
+    };
+    const std::uint8_t bit = static_cast<std::uint8_t>(1U << bldgId);
     for (const Province* p : cnt->provsList) {
         for (GameHexCell* c : p->cellsList) {
-            if (c->canBuildBuilding(bldgId)) add(res, c);
+            if (c->building == nullptr && (landOf(c) & bit) != 0) sites.push_back(c);
         }
     }
 }
