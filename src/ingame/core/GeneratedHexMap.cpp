@@ -17,13 +17,21 @@ namespace {
 
 // One step of the generator's xorshift source and the draw in [0, 1] it gives; the hot loops keep the
 // state in a register and call this, so they draw exactly what random() draws.
-inline double xorshiftDraw(std::uint32_t& s) {
+// The draw is the magnitude of the state as a signed number, scaled.
+inline long long xorshiftMagnitude(std::uint32_t& s) {
     s ^= s << 21;
     s ^= s >> 3;
     s ^= s << 4;
     // Widen before taking the magnitude: -2^31 has no positive int32 counterpart.
-    return static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
-           4.656612875245797e-10;
+    return std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)));
+}
+
+inline double drawOfMagnitude(long long m) {
+    return static_cast<double>(m) * 4.656612875245797e-10;
+}
+
+inline double xorshiftDraw(std::uint32_t& s) {
+    return drawOfMagnitude(xorshiftMagnitude(s));
 }
 
 }  // namespace
@@ -51,6 +59,20 @@ double GeneratedHexMap::random() {
 
 void GeneratedHexMap::setSeedForTests(std::int32_t value) {
     seed = value;
+}
+
+long long GeneratedHexMap::firstMagnitudeNotBelow(double level) {
+    long long lo = 0;
+    long long hi = 2147483649LL;  // one past the largest magnitude, 2^31
+    while (lo < hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (drawOfMagnitude(mid) >= level) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return lo;
 }
 
 int GeneratedHexMap::randomIndex(int n) {
@@ -421,6 +443,8 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     // mispredicted) and with the source's state in a register. Same draws, same order as random().
     std::size_t length = queue.size();
     std::uint32_t s = static_cast<std::uint32_t>(seed);
+    // The coin as a comparison of integers: off the conversion and multiplication of every draw.
+    static const long long heads = firstMagnitudeNotBelow(0.5);
     for (std::size_t k = 0; k < length; ++k) {
         if (queue.size() < length + 7) queue.resize(2 * queue.size() + 7);
         const int q = queue[k];
@@ -430,7 +454,7 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         for (int j = 0; j < shape.count; ++j) {
             const int nb = q + shape.offsets[static_cast<std::size_t>(j)];
             if (plate[nb] != -1) continue;
-            const bool take = xorshiftDraw(s) < 0.5;
+            const bool take = xorshiftMagnitude(s) < heads;
             plate[nb] = take ? own : std::int8_t{-1};
             queue[length] = nb;
             length += take;

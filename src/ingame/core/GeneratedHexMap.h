@@ -86,6 +86,10 @@ private:
     double random();
     // floor(random() * n), kept below n.
     int randomIndex(int n);
+    // The least magnitude of the source's state whose draw is not below level. The scaled draw never
+    // falls as the magnitude rises (rounding keeps the order), so a draw is below level exactly when
+    // its magnitude is below this: the hot loops compare integers instead of converting every draw.
+    static long long firstMagnitudeNotBelow(double level);
 
     static constexpr int NUM_PREDEFINED_HEIGHTS = 21;
     static constexpr int NUM_TECTONIC_PLATES = 20;
