@@ -343,6 +343,12 @@ private:
     void listLandTypes();
     // One bit by linearArId: the cells the exploration walk has met.
     std::vector<std::uint64_t> exploreMet;
+    // The exploration walk's candidates, made into records once the walk is over.
+    struct ExploreHit {
+        int cell;
+        int steps;
+    };
+    std::vector<ExploreHit> exploreHits;
 
     // A search's last answer and what it read. The start (own cells, capitals, and for city sites
     // whether an own cell feeds) is compared whole. Elsewhere a search reads sight, and owners only

@@ -395,8 +395,9 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
 // Never kept: each exploration reveals cells next to the walk, so the next answer always differs.
 // A walk from the own cells, one step per generation, over seen cells a scout may enter; each
 // unseen neighbour met is a candidate at its distance. Every step costs the same, so a cell is
-// nearest when first met, and past 99 steps nothing more can be listed. The walk reads the land
-// and its own marks from flat lists, never from the scattered cells.
+// nearest when first met, and past 99 steps nothing more can be listed. The walk reads the land,
+// its marks and, away from the grid's edges, the neighbours from flat lists or their places,
+// never from the scattered cells; those are read once the walk is over, for the candidates only.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
@@ -409,15 +410,40 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
     const auto isMet = [&met](std::size_t c) { return ((met[c >> 6] >> (c & 63)) & 1u) != 0; };
     const auto meet = [&met](std::size_t c) { met[c >> 6] |= std::uint64_t{1} << (c & 63); };
     std::vector<int>& walk = searchWalk;
+    std::vector<ExploreHit>& hits = exploreHits;
     walk.clear();
+    hits.clear();
     for (const Province* p : cnt->provsList) {
         for (const GameHexCell* c : p->cellsList) {
             meet(static_cast<std::size_t>(c->linearArId));
             walk.push_back(c->linearArId);
         }
     }
+    // A cell off the first and last rows and columns has all six neighbours, at fixed offsets.
+    const auto rows = static_cast<std::size_t>(std::max(dim_j, 0));
+    const auto columns = static_cast<std::size_t>(std::max(dim_i, 0));
+    std::array<std::array<int, 6>, 2> offsets{};
+    for (std::size_t parity = 0; parity < 2; ++parity) {
+        for (std::size_t d = 0; d < 6; ++d) {
+            const HexOffset& o = neighCoords[parity][d];
+            offsets[parity][d] = o.y + o.x * dim_j;
+        }
+    }
     constexpr int farthest = 99;
     int steps = 1;
+    const auto visit = [&](int n) {
+        const auto at = static_cast<std::size_t>(n);
+        if (isMet(at)) return;
+        if (seen != nullptr && seen[at] == 1) {
+            // Seen land a scout may not enter is passed by, and may be met again.
+            if (scoutable[searchLandTypes[at]] == 0) return;
+            meet(at);
+            walk.push_back(n);
+        } else {
+            meet(at);
+            hits.push_back({n, steps});
+        }
+    };
     std::size_t generationEnd = walk.size();
     for (std::size_t k = 0; k < walk.size(); ++k) {
         if (k == generationEnd) {
@@ -425,21 +451,26 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
             generationEnd = walk.size();
         }
         const auto c = static_cast<std::size_t>(walk[k]);
+        const std::size_t column = c / rows;
+        const std::size_t row = c % rows;
+        if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
+            for (const int o : offsets[row & 1]) visit(static_cast<int>(c) + o);
+            continue;
+        }
         for (std::size_t d = 0; d < 6; ++d) {
             const int n = neighbourIds[c * 6 + d];
-            if (n < 0) continue;
-            const auto at = static_cast<std::size_t>(n);
-            if (isMet(at)) continue;
-            if (seen != nullptr && seen[at] == 1) {
-                // Seen land a scout may not enter is passed by, and may be met again.
-                if (scoutable[searchLandTypes[at]] == 0) continue;
-                meet(at);
-                walk.push_back(n);
-            } else {
-                meet(at);
-                addWithValue(res, linearCells[at], steps);
-            }
+            if (n >= 0) visit(n);
         }
+    }
+    // The candidates' cells a few ahead, so their reads overlap.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        if (k + ahead < hits.size()) {
+            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
+            __builtin_prefetch(&next->coordAffinX);
+            __builtin_prefetch(&next->tmpVal2);
+        }
+        addWithValue(res, linearCells[static_cast<std::size_t>(hits[k].cell)], hits[k].steps);
     }
     setDistancePrices(provincesOf(cnt), res, first);
 }

@@ -149,9 +149,13 @@ std::vector<const GameHexCell*> plainExpansionWalk(const ProjectsWorld& w, const
     return res;
 }
 
-std::vector<const GameHexCell*> plainExplorationWalk(const ProjectsWorld& w, const Country* cnt) {
+// Each candidate with its distance; `farMet` counts the unseen cells met at 100 steps or more.
+std::vector<std::pair<const GameHexCell*, double>> plainExplorationWalk(const ProjectsWorld& w,
+                                                                        const Country* cnt,
+                                                                        int* farMet = nullptr) {
     std::map<const GameHexCell*, double> val;
-    std::vector<const GameHexCell*> list, res;
+    std::vector<const GameHexCell*> list;
+    std::vector<std::pair<const GameHexCell*, double>> res;
     for (const Province* p : cnt->provsList) {
         for (const GameHexCell* c : p->cellsList) {
             val[c] = 0;
@@ -171,14 +175,23 @@ std::vector<const GameHexCell*> plainExplorationWalk(const ProjectsWorld& w, con
                 }
             } else if (it == val.end()) {
                 val[n] = v;
-                if (v < 100) res.push_back(n);
+                if (v < 100) res.emplace_back(n, v);
+                if (v >= 100 && farMet != nullptr) ++*farMet;
             } else if (v < it->second) {
-                if (it->second >= 100 && v < 100) res.push_back(n);
+                if (it->second >= 100 && v < 100) res.emplace_back(n, v);
                 it->second = v;
             }
         }
     }
     return res;
+}
+
+std::vector<std::pair<const GameHexCell*, double>> explorationAnswer(ProjectsWorld& w, const Country* cnt) {
+    const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPLORATION);
+    std::vector<std::pair<const GameHexCell*, double>> got;
+    for (const ProjectStartContainer* c : list) got.emplace_back(c->cell, c->tmpVal);
+    GameHexMap::releaseProjectContainers(list);
+    return got;
 }
 
 // Seeded worlds of land, sea and lakes, partly seen, with several countries and provinces: the
@@ -215,18 +228,69 @@ TEST(CandidateSearches, WalksMatchThePlainWalksOnMixedWorlds) {
             for (int& allowed : cnt->cellsWhereSentryAllowed) allowed = static_cast<int>(rng() % 2);
         }
         for (const Country* cnt : cnts) {
-            for (int kind : {C::PROJ_EXPANSION, C::PROJ_EXPLORATION}) {
-                const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, kind);
-                std::vector<const GameHexCell*> got;
-                for (const ProjectStartContainer* c : list) got.push_back(c->cell);
-                GameHexMap::releaseProjectContainers(list);
-                const auto want =
-                    kind == C::PROJ_EXPANSION ? plainExpansionWalk(w, cnt) : plainExplorationWalk(w, cnt);
-                EXPECT_EQ(got, want) << "seed " << seed << ", kind " << kind;
-                EXPECT_TRUE(w.allScratchAtRest());
-            }
+            const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+            std::vector<const GameHexCell*> got;
+            for (const ProjectStartContainer* c : list) got.push_back(c->cell);
+            GameHexMap::releaseProjectContainers(list);
+            EXPECT_EQ(got, plainExpansionWalk(w, cnt)) << "seed " << seed;
+            EXPECT_EQ(explorationAnswer(w, cnt), plainExplorationWalk(w, cnt)) << "seed " << seed;
+            EXPECT_TRUE(w.allScratchAtRest());
         }
     }
+}
+
+// Long worlds, mostly seen, with provinces at their edges and inside: the walk runs past 99
+// steps, and its candidates and distances stay those of the plain walk.
+TEST(ExplorationSearch, LongWalksMatchThePlainWalkUpToNinetyNineSteps) {
+    for (unsigned seed = 0; seed < 6; ++seed) {
+        std::mt19937 rng(seed);
+        ProjectsWorld w(250, 5);
+        for (int x = 0; x < 250; ++x) {
+            for (int y = 0; y < 5; ++y) {
+                if (rng() % 16 == 0) w.shape(x, y, rng() % 2 == 0 ? C::LAND_SEA : C::LAND_DESERT);
+            }
+        }
+        w.start();
+        Country* cnt = w.country();
+        cnt->cellsWhereSentryAllowed[C::LAND_SEA] = static_cast<int>(seed % 2);
+        const std::pair<int, int> centres[] = {{0, 0}, {2, 2}};
+        for (const auto& [x, y] : centres) {
+            if (w.cell(x, y)->ownerProv == nullptr) w.bareProvince(cnt, x, y, {});
+        }
+        for (const GameHexCell* c : w.model->linearCells) {
+            if (rng() % 40 != 0) w.see(cnt, c);
+        }
+        int farMet = 0;
+        const auto want = plainExplorationWalk(w, cnt, &farMet);
+        EXPECT_GT(farMet, 0) << "seed " << seed << ": the walk should run past 99 steps";
+        EXPECT_EQ(explorationAnswer(w, cnt), want) << "seed " << seed;
+    }
+}
+
+// The walk reads land types listed once; land edited behind the model's back is read once the
+// searches are forgotten, and a search checked before that tells the stale list.
+TEST(ExplorationSearch, LandEditedBehindTheModelsBackIsReadOnceSearchesAreForgotten) {
+    ProjectsWorld w(20, 10);
+    w.start();
+    Country* cnt = w.country();
+    w.bareProvince(cnt, 6, 4, {});
+    for (int x = 4; x <= 9; ++x) {
+        for (int y = 2; y <= 6; ++y) w.see(cnt, w.cell(x, y));
+    }
+    const auto before = explorationAnswer(w, cnt);
+    ASSERT_EQ(before, plainExplorationWalk(w, cnt));
+    // The seen cell east of the capital turns to sea, which no scout may cross yet.
+    w.shape(7, 4, C::LAND_SEA);
+    w.cell(7, 4)->initPropertiesFromGenerated(&w.rec(7, 4));
+    const auto after = plainExplorationWalk(w, cnt);
+    ASSERT_NE(after, before);
+    const std::uint64_t faults = GameHexMap::keptSearchFaults;
+    GameHexMap::checkKeptSearches = true;
+    explorationAnswer(w, cnt);
+    GameHexMap::checkKeptSearches = false;
+    EXPECT_EQ(GameHexMap::keptSearchFaults, faults + 1);
+    w.model->forgetSearches();
+    EXPECT_EQ(explorationAnswer(w, cnt), after);
 }
 
 TEST(ExplorationSearch, UnseenCellsBorderingTheScoutableSeenWorld) {
