@@ -195,11 +195,19 @@ TEST(GeneratedHexMapRandom, MagnitudeThresholdSplitsTheDrawsExactlyAtTheLevel) {
         const long long t = GeneratedHexMapPeer::firstMagnitudeNotBelow(level);
         ASSERT_GE(t, 0) << level;
         ASSERT_LE(t, top + 1) << level;
-        if (t > 0) EXPECT_LT(draw(t - 1), level) << level;
-        if (t <= top) EXPECT_GE(draw(t), level) << level;
+        if (t > 0) {
+            EXPECT_LT(draw(t - 1), level) << level;
+        }
+        if (t <= top) {
+            EXPECT_GE(draw(t), level) << level;
+        }
         // Well inside each side the answer is the same too.
-        if (t > 1000) EXPECT_LT(draw(t - 1000), level) << level;
-        if (t + 1000 <= top) EXPECT_GE(draw(t + 1000), level) << level;
+        if (t > 1000) {
+            EXPECT_LT(draw(t - 1000), level) << level;
+        }
+        if (t + 1000 <= top) {
+            EXPECT_GE(draw(t + 1000), level) << level;
+        }
     }
     EXPECT_EQ(GeneratedHexMapPeer::firstMagnitudeNotBelow(0.0), 0);
     EXPECT_EQ(GeneratedHexMapPeer::firstMagnitudeNotBelow(2.0), top + 1);
