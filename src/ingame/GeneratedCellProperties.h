@@ -34,17 +34,17 @@ public:
     bool isMountain = false;
     bool isHill = false;
     std::vector<int> riverSourceNeighbourIds;
-    // Set with the grid: neighbours in direction order 0..5, the missing ones of the first and last
-    // rows left out.
-    std::vector<GeneratedCellProperties*> neighBours;
-
-    // Names of the rivers and mountains only.
-    std::string mountName;
-    std::string riverName;
     // Set with the grid.
     int coordX = 0;
     int coordY = 0;
     double latitude = 0;
+
+    // Names of the rivers and mountains only.
+    std::string mountName;
+    std::string riverName;
+    // Set with the grid: neighbours in direction order 0..5, the missing ones of the first and last
+    // rows left out. The generator's own passes walk them by index instead.
+    std::vector<GeneratedCellProperties*> neighBours;
 
     // Back to the state before generation; position, neighbours, height and names stay.
     void reset();

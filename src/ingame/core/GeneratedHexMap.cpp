@@ -822,7 +822,12 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     for (std::size_t i = 0; i < search.size(); ++i) {
         GeneratedCellProperties* c = search[i];
         if (c->heightValRelative <= 0) continue;
-        for (GeneratedCellProperties* n : c->neighBours) {
+        // The neighbours by the cell's shape: the order of neighBours, without reading the list.
+        const int ci = indexOf(c);
+        const NeighbourShape& shape = shapeAt(ci);
+        for (int j = 0; j < shape.count; ++j) {
+            GeneratedCellProperties* n =
+                &records[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
             if (n->heightValRelative > c->heightValRelative || n->isInnerWater || n->isRiverStart ||
                 n->tempValue != -1) {
                 continue;
@@ -854,7 +859,11 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
         const GeneratedCellProperties* cur = path.back();
         GeneratedCellProperties* choice = nullptr;
         int candidates = 0;
-        for (GeneratedCellProperties* n : cur->neighBours) {
+        const int ci = indexOf(cur);
+        const NeighbourShape& shape = shapeAt(ci);
+        for (int j = 0; j < shape.count; ++j) {
+            GeneratedCellProperties* n =
+                &records[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
             if (n->heightValRelative <= 0 || n->tempValue != cur->tempValue - 1 || n->isRiver ||
                 n->isInnerWater || n->heightValRelative < cur->heightValRelative) {
                 continue;
