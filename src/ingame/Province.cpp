@@ -41,7 +41,15 @@ void Province::gatherResources() {
     std::size_t m = 0;
     if (pop > 0) {
         yelds.resize(cellsList.size() * kParams);
-        for (const GameHexCell* c : cellsList) {
+        // The cells lie scattered: their yields are asked for a few cells ahead, so the reads overlap.
+        constexpr std::size_t ahead = 4;
+        for (std::size_t i = 0; i < cellsList.size(); ++i) {
+            if (i + ahead < cellsList.size()) {
+                const double* next = cellsList[i + ahead]->yeldCurrentVals.data();
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + kParams - 1);
+            }
+            const GameHexCell* c = cellsList[i];
             if (c == cityCell) continue;
             for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->yeldCurrentVals[r];
             ++m;

@@ -1,7 +1,9 @@
 #include "ingame/core/GameHexMap.h"
 
+#include "Numbers.h"
 #include "ProjectsWorld.h"
 #include "Routines.h"
+#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +370,69 @@ TEST(LandBuildingSearch, OwnCellsWhereTheBuildingMayStand) {
     EXPECT_FALSE(has(obelisk, 2, 2));
     EXPECT_FALSE(has(obelisk, 4, 2));
     for (const auto& [x, y] : obelisk) EXPECT_EQ(w.cell(x, y)->ownerProv, p);
+}
+
+// A rival's draw of a building site takes one record, yet must pick what the draw over the whole
+// list picks, with the same random number, and draw none when there is no site; the land's answer
+// is kept by cell, so a building put up since must still rule its cell out.
+TEST(LandBuildingSearch, ARivalsDrawPicksWhatTheWholeListWouldGive) {
+    const int lands[] = {C::LAND_GRASSLAND, C::LAND_STEPPES, C::LAND_DESERT, C::LAND_FRESHLAKE,
+                         C::LAND_TUNDRA};
+    const int overlays[] = {C::OVERLAY_NONE,   C::OVERLAY_RIVER,  C::OVERLAY_HILLS, C::OVERLAY_MOUNTAINS,
+                            C::OVERLAY_FOREST, C::OVERLAY_JUNGLE, C::OVERLAY_MARSH};
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        std::mt19937 rng(seed);
+        ProjectsWorld w(12, 8);
+        for (int x = 0; x < 12; ++x) {
+            for (int y = 0; y < 8; ++y) w.shape(x, y, lands[rng() % 5], {overlays[rng() % 7]});
+        }
+        w.start();
+        Country* cnt = w.country();
+        for (int k = 0; k < 4; ++k) {
+            GameHexCell* cl = w.cell(static_cast<int>(rng() % 12), static_cast<int>(rng() % 8));
+            if (cl->ownerProv != nullptr || cl->hexLandScape->rux3LandType == C::LAND_FRESHLAKE) continue;
+            cnt->foundNewProvinceWithCenter(cl);
+        }
+        ASSERT_FALSE(cnt->provsList.empty());
+        for (int round = 0; round < 3; ++round) {
+            for (int type = -1; type <= 7; ++type) {
+                const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_BUILDING, type);
+                std::vector<GameHexCell*> all;
+                for (const ProjectStartContainer* c : list) all.push_back(c->cell);
+                GameHexMap::releaseProjectContainers(list);
+                std::vector<GameHexCell*> plain;
+                for (const Province* p : cnt->provsList) {
+                    for (GameHexCell* c : p->cellsList) {
+                        if (c->canBuildBuilding(type)) plain.push_back(c);
+                    }
+                }
+                EXPECT_EQ(all, plain) << "seed " << seed << ", type " << type;
+
+                platform::Random::seed(seed * 31 + static_cast<unsigned>(type + 1));
+                GameHexCell* want = nullptr;
+                if (!all.empty()) {
+                    const int n = static_cast<int>(all.size());
+                    const int k = numbers::truncToInt(platform::Random::next() * n);
+                    want = all[static_cast<std::size_t>(std::min(k, n - 1))];
+                }
+                const double after = platform::Random::next();
+                platform::Random::seed(seed * 31 + static_cast<unsigned>(type + 1));
+                ProjectStartContainer* got =
+                    w.model->getRandomCell4Project(cnt->arId, -1, C::PROJ_BUILDING, type);
+                EXPECT_EQ(platform::Random::next(), after) << "seed " << seed << ", type " << type;
+                if (want == nullptr) {
+                    EXPECT_EQ(got, nullptr) << "seed " << seed << ", type " << type;
+                    continue;
+                }
+                ASSERT_NE(got, nullptr) << "seed " << seed << ", type " << type;
+                EXPECT_EQ(got->cell, want) << "seed " << seed << ", type " << type;
+                EXPECT_FALSE(got->isInPool);
+                got->back2Pool();
+                // The drawn cell takes a building; the next round must pass it over.
+                if (round < 2 && type == C::BLDG_CASTLE) want->buildBuilding(C::BLDG_CASTLE);
+            }
+        }
+    }
 }
 
 TEST(ColonySearch, FarFromOwnCapitalsAmongSeenFreeLand) {
