@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Rival countries' influence targets and armies.
@@ -68,6 +69,8 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen,
     // A cell of no linearArId of the grid falls back to the walk.
     static thread_local std::vector<std::size_t> firstPlanAt;
     static thread_local std::vector<std::size_t> marked;
+    // The same cells as bits: small enough to stay in the nearest cache while the seen list is read.
+    static thread_local std::vector<std::uint64_t> planned;
     const std::size_t numCells = m != nullptr ? m->linearCells.size() : 0;
     const auto isGridCell = [&](const GameHexCell* cl) {
         return cl->linearArId >= 0 && static_cast<std::size_t>(cl->linearArId) < numCells &&
@@ -75,12 +78,16 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen,
     };
     bool indexed = false;
     const auto unmark = [&] {
-        for (std::size_t id : marked) firstPlanAt[id] = 0;
+        for (std::size_t id : marked) {
+            firstPlanAt[id] = 0;
+            planned[id / 64] = 0;
+        }
         marked.clear();
     };
     const auto index = [&] {
         unmark();
         if (firstPlanAt.size() < numCells) firstPlanAt.resize(numCells, 0);
+        if (planned.size() < (numCells + 63) / 64) planned.resize((numCells + 63) / 64, 0);
         indexed = true;
         for (std::size_t k = 0; k < plans.size(); ++k) {
             const GameHexCell* cl = plans[k].cell;
@@ -92,6 +99,7 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen,
             const auto id = static_cast<std::size_t>(cl->linearArId);
             if (firstPlanAt[id] == 0) {
                 firstPlanAt[id] = k + 1;
+                planned[id / 64] |= std::uint64_t{1} << (id % 64);
                 marked.push_back(id);
             }
         }
@@ -102,7 +110,7 @@ void Controller::planInfluenceTargets(const std::vector<Province*>& seen,
         // the province, since most of a large country's seen provinces end here.
         if (indexed && plans.size() >= limit && s < seenCapitals.size()) {
             const auto at = static_cast<std::size_t>(seenCapitals[s]);
-            if (at < firstPlanAt.size() && firstPlanAt[at] == 0) continue;
+            if (at < numCells && ((planned[at / 64] >> (at % 64)) & 1) == 0) continue;
         }
         const Province* prov = seen[s];
         if (isColony && prov->ownerCountry != cnt) continue;

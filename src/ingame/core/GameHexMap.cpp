@@ -193,7 +193,6 @@ void GameHexMap::updateSides() {
     }
     takenStamps.assign(static_cast<std::size_t>(blocks), 0);
     sightStamps.clear();
-    sightGrewAt.clear();
     forgetSearches();
     provincesByCountry.stale = true;
 }

@@ -218,9 +218,10 @@ private:
     void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     // True when no cell passes the city-site tests, so the walk would find nothing.
     bool noCitySiteCanExist(const Country* cnt);
-    // True when the test above ruled every site out with this same start and the country has seen
-    // nothing new since: a cell taken from the free land since then only rules out more.
-    bool noCitySiteKept(const Country* cnt) const;
+    // True when the test above ruled every site out with this same start, and no cell the country
+    // has seen since or a neighbour of one could be a site: more sight and land taken by others
+    // only rule out more elsewhere.
+    bool noCitySiteStillRuledOut(const Country* cnt) const;
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
@@ -377,8 +378,14 @@ private:
     std::vector<std::vector<std::uint32_t>> sightStamps;
     // By block: the clock when a free cell there was last taken.
     std::vector<std::uint32_t> takenStamps;
-    // By country arId: the clock when its sight last grew anywhere.
-    std::vector<std::uint32_t> sightGrewAt;
+    // By country arId: the start of the last city-site test that ruled every site out, and the
+    // cells the country has seen since; kept only while the list stays short.
+    struct NoCitySite {
+        bool held = false;
+        std::vector<int> start;
+        std::vector<int> seenSince;
+    };
+    std::vector<NoCitySite> noCitySites;
     std::uint32_t searchClock = 0;
     // By linearArId: the cell's block, and whether a neighbour lies in another block.
     std::vector<int> cellBlocks;

@@ -152,15 +152,13 @@ void GameHexMap::loadArmiesOfCountry2Array(const Country* cnt, std::vector<Army*
 
 void GameHexMap::loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Army*>& ar) const {
     if (cnt == nullptr) return;
+    // The country's strip, read once for every army.
+    const auto seen = sightOf(cnt);
+    if (seen == nullptr) return;
     for (const auto& a : armies) {
         if (!a->isActive || a->ownerCountry == cnt) continue;
         const GameHexCell* cl = a->findCurrentLocationCell();
-        if (cl == nullptr) continue;
-        const auto& seen = cellsVisibilitiesByCountries[static_cast<std::size_t>(cl->linearArId)];
-        if (cnt->arId >= 0 && cnt->arId < static_cast<int>(seen.size()) &&
-            seen[static_cast<std::size_t>(cnt->arId)] > 0) {
-            ar.push_back(a.get());
-        }
+        if (cl != nullptr && seen[static_cast<std::size_t>(cl->linearArId)] > 0) ar.push_back(a.get());
     }
 }
 

@@ -101,6 +101,7 @@ bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
 
 void GameHexMap::forgetSearches() {
     keptSearches.clear();
+    noCitySites.clear();
     // Listed again for the grid as it is now, which may have been resized since.
     openLandListed = false;
     openLand.clear();
@@ -116,7 +117,6 @@ std::uint32_t GameHexMap::tickSearchClock() {
         // Start the clock again; no kept answer survives that.
         forgetSearches();
         for (auto& row : sightStamps) std::fill(row.begin(), row.end(), 0);
-        std::fill(sightGrewAt.begin(), sightGrewAt.end(), 0);
         std::fill(takenStamps.begin(), takenStamps.end(), 0);
         searchClock = 0;
     }
@@ -130,10 +130,17 @@ void GameHexMap::noteSightGrew(const Country* cnt, const GameHexCell* cl) {
     if (id >= sightStamps.size()) sightStamps.resize(id + 1);
     std::vector<std::uint32_t>& row = sightStamps[id];
     if (row.empty()) row.assign(takenStamps.size(), 0);
-    const std::uint32_t now = tickSearchClock();
-    row[static_cast<std::size_t>(cellBlocks[at])] = now;
-    if (id >= sightGrewAt.size()) sightGrewAt.resize(id + 1, 0);
-    sightGrewAt[id] = now;
+    row[static_cast<std::size_t>(cellBlocks[at])] = tickSearchClock();
+    if (id < noCitySites.size() && noCitySites[id].held) {
+        NoCitySite& ns = noCitySites[id];
+        if (ns.seenSince.size() < 256) {
+            ns.seenSince.push_back(cl->linearArId);
+        } else {
+            // So much new sight is tested faster by a new test.
+            ns.held = false;
+            ns.seenSince = {};
+        }
+    }
 }
 
 void GameHexMap::noteCellTaken(const GameHexCell* cl) {
@@ -578,16 +585,16 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         walkCells2FoundCity(cnt, res);
         return;
     }
-    const std::uint64_t noSiteKey = searchKey(cnt, C::PROJ_CITYBUILD, -2);
-    const bool kept = noCitySiteKept(cnt);
-    if (kept) ++keptCounts.reused;
-    if (kept || noCitySiteCanExist(cnt)) {
+    const bool stillRuledOut = noCitySiteStillRuledOut(cnt);
+    if (stillRuledOut) ++keptCounts.reused;
+    const auto id = static_cast<std::size_t>(cnt->arId);
+    if (stillRuledOut || noCitySiteCanExist(cnt)) {
         // Late in the game most countries see only taken land: nothing to walk for.
-        KeptSearch& noSite = keptSearches[noSiteKey];
-        noSite.cnt = cnt;
-        noSite.hadSight = sightOf(cnt) != nullptr;
-        noSite.at = searchClock;
-        if (noSite.start != searchStart) noSite.start = searchStart;
+        if (id >= noCitySites.size()) noCitySites.resize(id + 1);
+        NoCitySite& ns = noCitySites[id];
+        ns.held = true;
+        if (ns.start != searchStart) ns.start = searchStart;
+        ns.seenSince.clear();
         if (checkKeptSearches) {
             walkCells2FoundCity(cnt, res);
             if (res.size() != first) {
@@ -597,6 +604,7 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         }
         return;
     }
+    if (id < noCitySites.size()) noCitySites[id] = {};
     const std::uint64_t key = searchKey(cnt, C::PROJ_CITYBUILD, -1);
     const auto held = keptSearches.find(key);
     if (held != keptSearches.end() && keptSearchHolds(held->second, cnt)) {
@@ -689,13 +697,32 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     return !site;
 }
 
-bool GameHexMap::noCitySiteKept(const Country* cnt) const {
-    const auto kept = keptSearches.find(searchKey(cnt, C::PROJ_CITYBUILD, -2));
-    if (kept == keptSearches.end()) return false;
-    const KeptSearch& k = kept->second;
-    if (k.cnt != cnt || k.hadSight != (sightOf(cnt) != nullptr) || k.start != searchStart) return false;
+bool GameHexMap::noCitySiteStillRuledOut(const Country* cnt) const {
     const auto id = static_cast<std::size_t>(cnt->arId);
-    return id >= sightGrewAt.size() || sightGrewAt[id] <= k.at;
+    if (id >= noCitySites.size() || !noCitySites[id].held || noCitySites[id].start != searchStart) return false;
+    const auto seen = sightOf(cnt);
+    if (seen == nullptr) return false;
+    // The test's own conditions but for the nearness to a capital, which more sight only widens.
+    const auto mayBeSite = [&](const GameHexCell* c) {
+        if (!isUsableLand(c)) return false;
+        const Country* owner = c->getOwnerCountry();
+        if (owner != nullptr && owner != cnt) return false;
+        bool food = false;
+        for (const GameHexCell* n : c->neighBours) {
+            const Country* nOwner = n->getOwnerCountry();
+            if (seen[n->linearArId] != 1 || (nOwner != nullptr && nOwner != cnt)) return false;
+            if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
+        }
+        return food;
+    };
+    for (const int at : noCitySites[id].seenSince) {
+        const GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
+        if (mayBeSite(c)) return false;
+        for (const GameHexCell* n : c->neighBours) {
+            if (mayBeSite(n)) return false;
+        }
+    }
+    return true;
 }
 
 // Free land with free neighbours only ever loses cells: the list drops those closed since, by

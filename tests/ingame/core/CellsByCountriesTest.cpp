@@ -245,3 +245,54 @@ TEST(CellsByCountries, RowsHoldEntriesOnlyForCountriesWithAValue) {
     EXPECT_EQ(table[2][700], 0);
     EXPECT_EQ(rows.entries(), 1u);
 }
+
+// A row keeps its first entries in itself and moves them to a block of their own as it grows:
+// every value stays where it was, in country order, through the growth, a clear and a move.
+TEST(CellsByCountries, ARowGrowingPastItsFirstEntriesKeepsEveryValue) {
+    CountryRowsByCell<int> rows;
+    rows.resetCells(3);
+    for (int k = 0; k < 50; ++k) rows.addCountry();
+    const auto& table = rows;
+    const auto check = [&](const std::vector<std::size_t>& given, const char* when) {
+        std::vector<std::size_t> want = given;
+        std::sort(want.begin(), want.end());
+        std::vector<std::size_t> held;
+        for (const auto& e : table[1].entries()) held.push_back(e.country);
+        EXPECT_EQ(held, want) << when;
+        for (std::size_t c = 0; c < 50; ++c) {
+            const bool has = std::find(given.begin(), given.end(), c) != given.end();
+            EXPECT_EQ(table[1][c], has ? static_cast<int>(c) * 10 + 1 : 0) << when << ", country " << c;
+            EXPECT_EQ(table[0][c], 0);
+            EXPECT_EQ(table[2][c], 0);
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::size_t> given;
+        // Every country once, in an order that lands entries at the front, the back and between.
+        for (std::size_t k = 0; k < 50; ++k) {
+            const std::size_t c = (k * 17 + 5) % 50;
+            rows[1][c] = static_cast<int>(c) * 10 + 1;
+            given.push_back(c);
+            check(given, round == 0 ? "growing" : "growing again after a clear");
+        }
+        rows[1].clear();
+        check({}, "cleared");
+    }
+    // Moved rows carry their entries, whether held in the row or in a block.
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{24}}) {
+        std::size_t countries = 50;
+        CountryRowsByCell<int>::Row row(&countries);
+        for (std::size_t c = 0; c < n; ++c) row[c * 2] = static_cast<int>(c) + 100;
+        CountryRowsByCell<int>::Row moved(std::move(row));
+        CountryRowsByCell<int>::Row assigned(&countries);
+        assigned[49] = 5;
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned.entries().size(), n);
+        for (std::size_t c = 0; c < n; ++c)
+            EXPECT_EQ(std::as_const(assigned)[c * 2], static_cast<int>(c) + 100);
+        EXPECT_EQ(std::as_const(assigned)[49], 0) << "the assigned row's own entry is gone";
+        assigned[1] = 7;
+        EXPECT_EQ(std::as_const(assigned)[1], 7);
+        EXPECT_EQ(assigned.entries().size(), n + 1);
+    }
+}
