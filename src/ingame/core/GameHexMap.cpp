@@ -77,44 +77,13 @@ void GameHexMap::updateSides() {
     flowCache.cellCount = 0;
     flowCache.firstEdge = nullptr;
 
-    // The positions new to the grid take their cells from one new block.
-    std::size_t fresh = 0;
-    for (int i = 0; i < dim_i; ++i) {
-        const std::size_t have = i < static_cast<int>(cells.size()) ? cells[i].size() : 0;
-        if (have < static_cast<std::size_t>(dim_j)) fresh += static_cast<std::size_t>(dim_j) - have;
-    }
-    GameHexCell* next = nullptr;
-    if (fresh > 0) {
-        cellStore.push_back({std::make_unique<GameHexCell[]>(fresh), fresh});
-        next = cellStore.back().cells.get();
-    }
-    cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
-    linearCells.reserve(static_cast<std::size_t>(dim_i) * dim_j);
-    for (int i = 0; i < dim_i; ++i) {
-        auto& column = cells[i];
-        for (int j = 0; j < dim_j; ++j) {
-            if (j >= static_cast<int>(column.size())) {
-                next->setCoords(i, j);
-                column.emplace_back(next++);
-            }
-            GameHexCell* c = column[j].get();
-            c->linearArId = j + i * dim_j;
-            linearCells.push_back(c);
-        }
-    }
-    for (auto& column : cells) {
-        if (column.size() > static_cast<std::size_t>(dim_j)) column.resize(dim_j);
-    }
-    cells.resize(dim_i);
-    retireUnusedCellBlocks();
-
-    const std::size_t n = linearCells.size();
+    const std::size_t n = static_cast<std::size_t>(dim_i) * dim_j;
     cellsVisibilitiesByCountries.resetCells(n);
     cellsMilControlByCountries.resetCells(n);
     cellsPropagandaByCountries.resetCells(n);
 
     // Cells are joined column by column, each to the neighbours met before it; a neighbour met later
-    // has no flows yet and is not read. The walk goes by ids, then the cells and edges are made.
+    // has no flows yet and is not read. The walk goes by ids; the cells and edges are written after.
     neighbourIds.assign(n * 6, -1);
     // By neighbour slot: the index of the slot's edge, and per cell the slots filled so far.
     std::vector<int> slotFlows(n * 6, -1);
@@ -157,8 +126,33 @@ void GameHexMap::updateSides() {
             }
         }
     }
+
+    // The positions new to the grid take their cells from one new block, made below in the same
+    // walk that gives every cell its place, neighbours and edges.
+    std::size_t fresh = 0;
+    for (int i = 0; i < dim_i; ++i) {
+        const std::size_t have = i < static_cast<int>(cells.size()) ? cells[i].size() : 0;
+        if (have < static_cast<std::size_t>(dim_j)) fresh += static_cast<std::size_t>(dim_j) - have;
+    }
+    CellBlock* block = nullptr;
+    if (fresh > 0) block = &cellStore.emplace_back(fresh);
     flowStore.reserve(flowEnds.size());
     interFlows.reserve(flowEnds.size());
+    cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
+    linearCells.reserve(n);
+    std::size_t placed = 0;
+    for (int i = 0; i < dim_i; ++i) {
+        auto& column = cells[i];
+        for (int j = static_cast<int>(column.size()); j < dim_j; ++j)
+            column.emplace_back(block->room(placed++));
+    }
+    for (auto& column : cells) {
+        if (column.size() > static_cast<std::size_t>(dim_j)) column.resize(dim_j);
+    }
+    cells.resize(dim_i);
+    for (const auto& column : cells) {
+        for (const auto& c : column) linearCells.push_back(c.get());
+    }
     for (const auto& [a, b] : flowEnds) {
         flowStore.emplace_back(linearCells[static_cast<std::size_t>(a)],
                                linearCells[static_cast<std::size_t>(b)]);
@@ -166,6 +160,11 @@ void GameHexMap::updateSides() {
     }
     for (std::size_t at = 0; at < n; ++at) {
         GameHexCell* c = linearCells[at];
+        if (block != nullptr && block->isNextToMake(c)) {
+            block->makeNext();
+            c->setCoords(static_cast<int>(at) / dim_j, static_cast<int>(at) % dim_j);
+        }
+        c->linearArId = static_cast<int>(at);
         c->neighBours.clear();
         c->flows.clear();
         for (std::size_t k = 0; k < slots[at]; ++k) {
@@ -173,6 +172,7 @@ void GameHexMap::updateSides() {
             c->flows.push_back(&flowStore[static_cast<std::size_t>(slotFlows[at * 6 + k])]);
         }
     }
+    retireUnusedCellBlocks();
     searchDistances.assign(n, -1);
     // Blocks of 8 by 8 cells for the kept searches.
     constexpr int blockSide = 8;
@@ -200,11 +200,9 @@ void GameHexMap::updateSides() {
 void GameHexMap::retireUnusedCellBlocks() {
     if (cellStore.size() == 1 && !linearCells.empty()) return;
     std::vector<char> used(cellStore.size(), 0);
-    const std::less<const GameHexCell*> before;
     for (const GameHexCell* c : linearCells) {
         for (std::size_t b = 0; b < cellStore.size(); ++b) {
-            const GameHexCell* first = cellStore[b].cells.get();
-            if (!before(c, first) && before(c, first + cellStore[b].size)) {
+            if (cellStore[b].holds(c)) {
                 used[b] = 1;
                 break;
             }
@@ -218,7 +216,7 @@ void GameHexMap::retireUnusedCellBlocks() {
             retiredCells.push_back(std::move(cellStore[b]));
         }
     }
-    cellStore.resize(kept);
+    cellStore.erase(cellStore.begin() + static_cast<std::ptrdiff_t>(kept), cellStore.end());
 }
 
 GameHexCell* GameHexMap::getCellAt(int ax, int ay) const {

@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The one game model: the grid of game cells over the generated world, every country, province
@@ -425,9 +426,38 @@ private:
     // one per cell and edge, and its cells lie together in memory. A cell block lives while one of
     // its cells is on the grid; blocks left with none, and the edges of the grid before, are kept
     // until the next resize, so the view never points at a freed cell or edge.
-    struct CellBlock {
-        std::unique_ptr<GameHexCell[]> cells;
-        std::size_t size = 0;
+    class CellBlock {
+    public:
+        explicit CellBlock(std::size_t size)
+            : first(std::allocator<GameHexCell>().allocate(size)), size(size) {}
+        CellBlock(CellBlock&& o) noexcept
+            : first(std::exchange(o.first, nullptr)),
+              size(std::exchange(o.size, 0)),
+              made(std::exchange(o.made, 0)) {}
+        CellBlock& operator=(CellBlock&& o) noexcept {
+            CellBlock taken(std::move(o));
+            std::swap(first, taken.first);
+            std::swap(size, taken.size);
+            std::swap(made, taken.made);
+            return *this;
+        }
+        ~CellBlock() {
+            std::destroy_n(first, made);
+            if (first != nullptr) std::allocator<GameHexCell>().deallocate(first, size);
+        }
+        // The place of the k-th cell, made or not: cells are made in order, one by one.
+        GameHexCell* room(std::size_t k) const { return first + k; }
+        bool isNextToMake(const GameHexCell* c) const { return made < size && c == first + made; }
+        GameHexCell* makeNext() { return std::construct_at(first + made++); }
+        bool holds(const GameHexCell* c) const {
+            const std::less<const GameHexCell*> before;
+            return !before(c, first) && before(c, first + size);
+        }
+
+    private:
+        GameHexCell* first;
+        std::size_t size;
+        std::size_t made = 0;
     };
     std::vector<CellBlock> cellStore;
     std::vector<CellBlock> retiredCells;

@@ -163,6 +163,44 @@ TEST(GameHexMap, SameSizeKeepsCellsAndFlowsAndANewSizeReusesKeptPositions) {
     EXPECT_EQ(m.linearCells[6 * 6 + 5]->coordX, 6);
 }
 
+// Each resize makes the new positions' cells together and frees a batch of cells only once none
+// of them is on the grid; under the sanitizers a cell read after its batch was freed fails here.
+TEST(GameHexMap, ResizesKeepEveryPositionsCellWholeAcrossShrinkingAndGrowing) {
+    ModelWorld w(6, 5);
+    GameHexMap& m = *w.model;
+    const std::pair<int, int> sizes[] = {{3, 3}, {7, 6}, {2, 2}, {1, 4}, {8, 3},
+                                         {8, 3}, {5, 5}, {0, 0}, {4, 4}};
+    std::vector<std::vector<const GameHexCell*>> before;
+    for (const auto& [wd, ht] : sizes) {
+        SCOPED_TRACE(std::to_string(wd) + "x" + std::to_string(ht));
+        w.gen.setMapSides(wd, ht);
+        m.updateSides();
+        ASSERT_EQ(m.linearCells.size(), static_cast<std::size_t>(m.dim_i) * m.dim_j);
+        for (int i = 0; i < m.dim_i; ++i) {
+            for (int j = 0; j < m.dim_j; ++j) {
+                const GameHexCell* c = m.cells[i][j].get();
+                EXPECT_EQ(c->coordX, i);
+                EXPECT_EQ(c->coordY, j);
+                EXPECT_EQ(c->linearArId, j + i * m.dim_j);
+                EXPECT_EQ(m.linearCells[c->linearArId], c);
+                EXPECT_EQ(c->flows.size(), c->neighBours.size());
+                for (const GameHexCell* nb : c->neighBours) EXPECT_EQ(m.linearCells[nb->linearArId], nb);
+                if (i < static_cast<int>(before.size()) && j < static_cast<int>(before[i].size())) {
+                    EXPECT_EQ(c, before[i][j]);
+                }
+            }
+        }
+        for (const auto& f : m.interFlows) {
+            EXPECT_EQ(m.linearCells[f->cell0->linearArId], f->cell0);
+            EXPECT_EQ(m.linearCells[f->cell1->linearArId], f->cell1);
+        }
+        before.assign(static_cast<std::size_t>(m.dim_i), {});
+        for (int i = 0; i < m.dim_i; ++i) {
+            for (int j = 0; j < m.dim_j; ++j) before[i].push_back(m.cells[i][j].get());
+        }
+    }
+}
+
 TEST(GameHexMap, GetCellAtWrapsColumnsButNotRows) {
     ModelWorld w(6, 5);
     GameHexMap& m = *w.model;
