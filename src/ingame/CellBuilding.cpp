@@ -44,6 +44,17 @@ double CellBuilding::getBuildingsModfier(int tp) const {
     return product;
 }
 
+void CellBuilding::getBuildingsYeldsAndModifiers(ResourceVector& yelds, ResourceVector& modifiers) const {
+    yelds.fill(0);
+    modifiers.fill(1);
+    for (const auto& b : buildings) {
+        for (int tp = 0; tp < Rux3Consts::CONST_NUM_PARAMS; ++tp) {
+            yelds[tp] += b->absYeld[tp];
+            modifiers[tp] *= b->relYeld[tp];
+        }
+    }
+}
+
 double CellBuilding::getLaborConvertCoef2Res(int resType) const {
     switch (resType) {
         case Rux3Consts::PARAM_SOFTPOWER:

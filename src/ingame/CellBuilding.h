@@ -20,6 +20,9 @@ public:
     double getLivingCapacity() const;
     double getBuildingsYeld(int tp) const;
     double getBuildingsModfier(int tp) const;
+    // Both of the above for every resource in one walk over the buildings, each summed and
+    // multiplied in the same order.
+    void getBuildingsYeldsAndModifiers(ResourceVector& yelds, ResourceVector& modifiers) const;
     // Rate at which a labour-conversion project turns labour into resType.
     double getLaborConvertCoef2Res(int resType) const;
     // Drops the city buildings; the rest stays.

@@ -83,9 +83,12 @@ void Province::gatherResources() {
         resourcesFromTerritory[r] = sum;
     }
 
+    ResourceVector fromBuildings;
+    ResourceVector buildingsModifiers;
+    capitalCity->getBuildingsYeldsAndModifiers(fromBuildings, buildingsModifiers);
     for (int r = 0; r < kParams; ++r) {
-        resourcesAfterCapitalBuildings[r] = (resourcesFromTerritory[r] + capitalCity->getBuildingsYeld(r)) *
-                                            capitalCity->getBuildingsModfier(r);
+        resourcesAfterCapitalBuildings[r] =
+            (resourcesFromTerritory[r] + fromBuildings[r]) * buildingsModifiers[r];
     }
     const double capacity = capitalCity->getLivingCapacity();
     if (pop > capacity) resourcesAfterCapitalBuildings[C::PARAM_OVERPOP] += pop - capacity;

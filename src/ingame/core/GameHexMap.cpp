@@ -26,6 +26,15 @@ void forEachPayingProvince(const Project* pr, F f) {
     }
 }
 
+// The projects lie scattered: a walk over the list asks for a project's lines a few ahead, so the
+// reads overlap.
+void prefetchProjectAhead(const std::vector<std::unique_ptr<Project>>& list, std::size_t k) {
+    constexpr std::size_t ahead = 4;
+    if (k + ahead >= list.size()) return;
+    const char* at = reinterpret_cast<const char*>(list[k + ahead].get());
+    for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
+}
+
 bool isLandCell(const GameHexCell* cl) {
     return cl->hexLandScape != nullptr && cl->hexLandScape->isLand;
 }
@@ -337,6 +346,7 @@ void GameHexMap::showPlayerYeldsOnTabs() {
 void GameHexMap::completeProjects() {
     // Completions may append projects (a repeat, a new province's); they are visited too.
     for (std::size_t k = 0; k < projects.size(); ++k) {
+        prefetchProjectAhead(projects, k);
         Project* pr = projects[k].get();
         if (!pr->isActive) continue;
         if (pr->isPerpetual) {
@@ -429,6 +439,7 @@ void GameHexMap::purgeEndedProjects() {
 
 void GameHexMap::planBringingResources2Projects() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
+        prefetchProjectAhead(projects, k);
         const Project* pr = projects[k].get();
         if (pr->isActive)
             forEachPayingProvince(pr, [pr](Province* p) { p->plan2SpendResources4Project(pr); });
@@ -437,6 +448,7 @@ void GameHexMap::planBringingResources2Projects() {
 
 void GameHexMap::bringResources2Projects() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
+        prefetchProjectAhead(projects, k);
         Project* pr = projects[k].get();
         if (pr->isActive) forEachPayingProvince(pr, [pr](Province* p) { p->spendResources4Project(pr); });
     }
