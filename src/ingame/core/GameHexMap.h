@@ -342,10 +342,12 @@ private:
     // exploration search since the searches were last forgotten; the cells lie scattered in memory.
     static constexpr std::uint8_t kNoLandType = 0xFF;
     std::vector<std::uint8_t> searchLandTypes;
-    void listLandTypes();
+    const std::vector<std::uint8_t>& listLandTypes();
     // One bit by linearArId: the cells the exploration walk has met.
     std::vector<std::uint64_t> exploreMet;
-    // The exploration walk's candidates, made into records once the walk is over.
+    // The exploration walk's cells and candidates, the candidates made into records once the walk
+    // is over; sized for the largest walk, and only ever grown.
+    std::vector<int> exploreWalk;
     struct ExploreHit {
         int cell;
         int steps;

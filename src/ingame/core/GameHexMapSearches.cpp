@@ -408,27 +408,33 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
-    listLandTypes();
+    const std::uint8_t* lands = listLandTypes().data();
     std::array<std::uint8_t, 256> scoutable{};
     for (int land = 0; land < C::CONST_NUM_LANDS; ++land)
         scoutable[static_cast<std::size_t>(land)] = cnt->cellsWhereSentryAllowed[land] != 0 ? 1 : 0;
-    std::vector<std::uint64_t>& met = exploreMet;
-    met.assign((linearCells.size() + 63) / 64, 0);
-    const auto isMet = [&met](std::size_t c) { return ((met[c >> 6] >> (c & 63)) & 1u) != 0; };
-    const auto meet = [&met](std::size_t c) { met[c >> 6] |= std::uint64_t{1} << (c & 63); };
-    std::vector<int>& walk = searchWalk;
-    std::vector<ExploreHit>& hits = exploreHits;
-    walk.clear();
-    hits.clear();
+    exploreMet.assign((linearCells.size() + 63) / 64, 0);
+    std::uint64_t* met = exploreMet.data();
+    // Each cell joins the walk once, but for own cells listed twice, and is a candidate once: the
+    // lists are sized for that and written through plain pointers.
+    std::size_t starts = 0;
+    for (const Province* p : cnt->provsList) starts += p->cellsList.size();
+    if (exploreWalk.size() < starts + linearCells.size()) exploreWalk.resize(starts + linearCells.size());
+    int* walk = exploreWalk.data();
+    std::size_t walked = 0;
+    if (exploreHits.size() < linearCells.size()) exploreHits.resize(linearCells.size());
+    ExploreHit* hits = exploreHits.data();
+    std::size_t found = 0;
     for (const Province* p : cnt->provsList) {
         for (const GameHexCell* c : p->cellsList) {
-            meet(static_cast<std::size_t>(c->linearArId));
-            walk.push_back(c->linearArId);
+            const auto at = static_cast<std::size_t>(c->linearArId);
+            met[at >> 6] |= std::uint64_t{1} << (at & 63);
+            walk[walked++] = c->linearArId;
         }
     }
     // A cell off the first and last rows and columns has all six neighbours, at fixed offsets.
-    const auto rows = static_cast<std::size_t>(std::max(dim_j, 0));
-    const auto columns = static_cast<std::size_t>(std::max(dim_i, 0));
+    // Places fit 32 bits, whose division is the quicker.
+    const auto rows = static_cast<std::uint32_t>(std::max(dim_j, 1));
+    const auto columns = static_cast<std::uint32_t>(std::max(dim_i, 0));
     std::array<std::array<int, 6>, 2> offsets{};
     for (std::size_t parity = 0; parity < 2; ++parity) {
         for (std::size_t d = 0; d < 6; ++d) {
@@ -436,43 +442,47 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
             offsets[parity][d] = o.y + o.x * dim_j;
         }
     }
+    const int* neighbours = neighbourIds.data();
     constexpr int farthest = 99;
     int steps = 1;
     const auto visit = [&](int n) {
         const auto at = static_cast<std::size_t>(n);
-        if (isMet(at)) return;
+        const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+        if ((met[at >> 6] & bit) != 0) return;
         if (seen != nullptr && seen[at] == 1) {
             // Seen land a scout may not enter is passed by, and may be met again.
-            if (scoutable[searchLandTypes[at]] == 0) return;
-            meet(at);
-            walk.push_back(n);
+            if (scoutable[lands[at]] == 0) return;
+            met[at >> 6] |= bit;
+            walk[walked++] = n;
         } else {
-            meet(at);
-            hits.push_back({n, steps});
+            met[at >> 6] |= bit;
+            hits[found++] = {n, steps};
         }
     };
-    std::size_t generationEnd = walk.size();
-    for (std::size_t k = 0; k < walk.size(); ++k) {
+    std::size_t generationEnd = walked;
+    for (std::size_t k = 0; k < walked; ++k) {
         if (k == generationEnd) {
             if (++steps > farthest) break;
-            generationEnd = walk.size();
+            generationEnd = walked;
         }
-        const auto c = static_cast<std::size_t>(walk[k]);
-        const std::size_t column = c / rows;
-        const std::size_t row = c % rows;
+        const auto c = static_cast<std::uint32_t>(walk[k]);
+        const std::uint32_t column = c / rows;
+        const std::uint32_t row = c % rows;
         if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
             for (const int o : offsets[row & 1]) visit(static_cast<int>(c) + o);
             continue;
         }
         for (std::size_t d = 0; d < 6; ++d) {
-            const int n = neighbourIds[c * 6 + d];
+            const int n = neighbours[std::size_t{c} * 6 + d];
             if (n >= 0) visit(n);
         }
     }
     // The candidates' cells a few ahead, so their reads overlap.
     constexpr std::size_t ahead = 8;
-    for (std::size_t k = 0; k < hits.size(); ++k) {
-        if (k + ahead < hits.size()) {
+    for (std::size_t k = 0; k < found; ++k) {
+        if (k + 2 * ahead < found)
+            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
+        if (k + ahead < found) {
             const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
             __builtin_prefetch(&next->coordAffinX);
             __builtin_prefetch(&next->tmpVal2);
@@ -482,7 +492,7 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
     setDistancePrices(provincesOf(cnt), res, first);
 }
 
-void GameHexMap::listLandTypes() {
+const std::vector<std::uint8_t>& GameHexMap::listLandTypes() {
     if (searchLandTypes.size() != linearCells.size()) {
         searchLandTypes.resize(linearCells.size());
         for (const GameHexCell* c : linearCells) {
@@ -490,9 +500,9 @@ void GameHexMap::listLandTypes() {
             searchLandTypes[static_cast<std::size_t>(c->linearArId)] =
                 land >= 0 && land < C::CONST_NUM_LANDS ? static_cast<std::uint8_t>(land) : kNoLandType;
         }
-        return;
+        return searchLandTypes;
     }
-    if (!checkKeptSearches) return;
+    if (!checkKeptSearches) return searchLandTypes;
     for (const GameHexCell* c : linearCells) {
         const int land = c->landType();
         const std::uint8_t listed = searchLandTypes[static_cast<std::size_t>(c->linearArId)];
@@ -500,6 +510,7 @@ void GameHexMap::listLandTypes() {
         ++keptSearchFaults;
         std::fprintf(stderr, "the listed land of cell %d is stale\n", c->linearArId);
     }
+    return searchLandTypes;
 }
 
 bool GameHexMap::isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
