@@ -95,6 +95,12 @@ void CityNamesGenerator::train() {
             if (i + 2 < s.size()) ++markovProbs2[(s[i] * a + s[i + 1]) * a + s[i + 2]];
         }
     }
+    firstRowSum = 0;
+    for (std::size_t k = 0; k < a; ++k) firstRowSum += markovProbs[k];
+    rowSums2.assign(a * a, 0);
+    for (std::size_t r = 0; r < a * a; ++r) {
+        for (std::size_t k = 0; k < a; ++k) rowSums2[r] += markovProbs2[r * a + k];
+    }
 }
 
 std::int32_t CityNamesGenerator::pairCount(int a, int b) const {
@@ -109,9 +115,7 @@ std::int32_t CityNamesGenerator::tripleCount(int a, int b, int c) const {
     return markovProbs2[(static_cast<std::size_t>(a) * n + b) * n + c];
 }
 
-int CityNamesGenerator::getLetterIdFromArray(const std::int32_t* counts, int size) {
-    std::int64_t sum = 0;
-    for (int i = 0; i < size; ++i) sum += counts[i];
+int CityNamesGenerator::getLetterIdFromArray(const std::int32_t* counts, int size, std::int64_t sum) {
     if (sum == 0) return -1;
     auto k = static_cast<std::int64_t>(platform::Random::next() * static_cast<double>(sum));
     int i = 0;
@@ -127,11 +131,10 @@ std::string CityNamesGenerator::generateName() {
     const int end = a - 1;
     std::vector<int> text{0};
     for (;;) {
-        const std::int32_t* row =
-            text.size() == 1
-                ? &markovProbs[0]
-                : &markovProbs2[(static_cast<std::size_t>(text[text.size() - 2]) * a + text.back()) * a];
-        const int next = getLetterIdFromArray(row, a);
+        const std::size_t rowId =
+            text.size() == 1 ? 0 : static_cast<std::size_t>(text[text.size() - 2]) * a + text.back();
+        const std::int32_t* row = text.size() == 1 ? &markovProbs[0] : &markovProbs2[rowId * a];
+        const int next = getLetterIdFromArray(row, a, text.size() == 1 ? firstRowSum : rowSums2[rowId]);
         if (next != -1) text.push_back(next);
         if (next == -1 || next == end) break;
     }

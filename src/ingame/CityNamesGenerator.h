@@ -49,11 +49,16 @@ public:
 private:
     void train();
     int letterIndex(char32_t c) const;
-    // A draw of an index with probability count / sum; -1 when every count is 0.
-    static int getLetterIdFromArray(const std::int32_t* counts, int size);
+    // A draw of an index with probability count / sum, sum being the total of the counts; -1 when
+    // every count is 0.
+    static int getLetterIdFromArray(const std::int32_t* counts, int size, std::int64_t sum);
 
     std::vector<std::string> seedNames_;
     std::u32string letters_;
     std::vector<std::int32_t> markovProbs;   // A x A, row-major
     std::vector<std::int32_t> markovProbs2;  // A x A x A, row-major
+    // Totals of the rows drawn from, counted once: the first row of markovProbs, and each row of
+    // markovProbs2 by its pair.
+    std::int64_t firstRowSum = 0;
+    std::vector<std::int64_t> rowSums2;
 };

@@ -4,44 +4,47 @@
 #include <vector>
 
 // The world generator's record of one grid cell. The game cell and the map view read it after
-// generation; only the generator writes it.
-class GeneratedCellProperties {
+// generation; only the generator writes it. The fields that the passes over the whole grid read or
+// write come first, in the record's first two cache lines; what is set once with the grid follows.
+class alignas(64) GeneratedCellProperties {
 public:
     GeneratedCellProperties() = default;
 
-    // Results of generation, read by the game model and the map view.
-    int coordX = 0;
-    int coordY = 0;
-    // Neighbours in direction order 0..5, the missing ones of the first and last rows left out.
-    std::vector<GeneratedCellProperties*> neighBours;
+    // Set for each world.
+    double heightValRelative = 0;
+    double totHeightOverNeighbours = 0;
+    double landTempAdjusted = 0;
+    double landHumidityAdjusted = 0;
     int rux3LandType = 0;
     int rux3OverlayFlags = 0;
+    int riverFlowNeighbourId = -1;
+    int riverNumInFlow = 0;
+    int tempValue = 0;
+    int ringId = -1;
+    int tectonicPlateId = 0;
+    int landMassId = -1;
     bool isLand = false;
     bool isSea = false;
     bool isCoastLine = false;
     bool isRiver = false;
-    int riverFlowNeighbourId = -1;
-    int riverNumInFlow = 0;
-    std::vector<int> riverSourceNeighbourIds;
-
-    // Work state of the generator.
-    double latitude = 0;
-    double heightValRelative = 0;
-    int tempValue = 0;
-    int ringId = -1;
-    int tectonicPlateId = 0;
     bool isInnerWater = false;
     bool isFreshLake = false;
     bool isRiverStart = false;
     bool isPossibleGeoCenter = false;
-    int landMassId = -1;
-    double totHeightOverNeighbours = 0;
-    double landTempAdjusted = 0;
-    double landHumidityAdjusted = 0;
     bool isMountain = false;
     bool isHill = false;
+    std::vector<int> riverSourceNeighbourIds;
+    // Set with the grid.
+    int coordX = 0;
+    int coordY = 0;
+    double latitude = 0;
+
+    // Names of the rivers and mountains only.
     std::string mountName;
     std::string riverName;
+    // Set with the grid: neighbours in direction order 0..5, the missing ones of the first and last
+    // rows left out. The generator's own passes walk them by index instead.
+    std::vector<GeneratedCellProperties*> neighBours;
 
     // Back to the state before generation; position, neighbours, height and names stay.
     void reset();

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -16,13 +17,21 @@ namespace {
 
 // One step of the generator's xorshift source and the draw in [0, 1] it gives; the hot loops keep the
 // state in a register and call this, so they draw exactly what random() draws.
-inline double xorshiftDraw(std::uint32_t& s) {
+// The draw is the magnitude of the state as a signed number, scaled.
+inline long long xorshiftMagnitude(std::uint32_t& s) {
     s ^= s << 21;
     s ^= s >> 3;
     s ^= s << 4;
     // Widen before taking the magnitude: -2^31 has no positive int32 counterpart.
-    return static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
-           4.656612875245797e-10;
+    return std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)));
+}
+
+inline double drawOfMagnitude(long long m) {
+    return static_cast<double>(m) * 4.656612875245797e-10;
+}
+
+inline double xorshiftDraw(std::uint32_t& s) {
+    return drawOfMagnitude(xorshiftMagnitude(s));
 }
 
 }  // namespace
@@ -50,6 +59,20 @@ double GeneratedHexMap::random() {
 
 void GeneratedHexMap::setSeedForTests(std::int32_t value) {
     seed = value;
+}
+
+long long GeneratedHexMap::firstMagnitudeNotBelow(double level) {
+    long long lo = 0;
+    long long hi = 2147483649LL;  // one past the largest magnitude, 2^31
+    while (lo < hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (drawOfMagnitude(mid) >= level) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return lo;
 }
 
 int GeneratedHexMap::randomIndex(int n) {
@@ -397,13 +420,12 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
             lo = std::min(lo, cells[x][y]);
         }
     }
+    // The heights are brought to 0..1 in the last pass, with the fall-off; nothing reads them before.
     const double range = hi - lo;
-    for (int x = 0; x < dim_i; ++x) {
-        for (int y = 0; y < dim_j; ++y) cells[x][y] = range > 0 ? (cells[x][y] - lo) / range : 0;
-    }
 
     // Plates and rings live in flat arrays while they grow: the walks stay within a few cache lines.
-    std::vector<int>& plate = scratchA;
+    static_assert(NUM_TECTONIC_PLATES <= 127, "a plate id fits a byte");
+    std::vector<std::int8_t>& plate = plateScratch;
     std::vector<int>& ring = scratchB;
     std::vector<int>& queue = scratchC;
     plate.assign(static_cast<std::size_t>(n), -1);
@@ -414,24 +436,26 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         const int x = randomIndex(dim_i);
         const int y = randomIndex(dim_j);
         const int i = linearIndex(x, y);
-        plate[i] = p;
+        plate[i] = static_cast<std::int8_t>(p);
         queue.push_back(i);
     }
     // The growth draws a coin per free neighbour; without branches on the coin (half of them would be
     // mispredicted) and with the source's state in a register. Same draws, same order as random().
     std::size_t length = queue.size();
     std::uint32_t s = static_cast<std::uint32_t>(seed);
+    // The coin as a comparison of integers: off the conversion and multiplication of every draw.
+    static const long long heads = firstMagnitudeNotBelow(0.5);
     for (std::size_t k = 0; k < length; ++k) {
         if (queue.size() < length + 7) queue.resize(2 * queue.size() + 7);
         const int q = queue[k];
-        const int own = plate[q];
+        const std::int8_t own = plate[q];
         bool leftFree = false;
         const NeighbourShape& shape = shapeAt(q);
         for (int j = 0; j < shape.count; ++j) {
             const int nb = q + shape.offsets[static_cast<std::size_t>(j)];
             if (plate[nb] != -1) continue;
-            const bool take = xorshiftDraw(s) < 0.5;
-            plate[nb] = take ? own : -1;
+            const bool take = xorshiftMagnitude(s) < heads;
+            plate[nb] = take ? own : std::int8_t{-1};
             queue[length] = nb;
             length += take;
             leftFree = leftFree || !take;
@@ -472,12 +496,23 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         maxRing = std::max(maxRing, ring[e]);
     }
 
+    // With no ring beyond the border (or no border at all) there is nothing to fall off to. The
+    // factor depends on the ring alone: worked out once per ring, and per cell only for a ring left in
+    // the records from before that this walk did not reach.
+    const auto fallOff = [maxRing](int r) {
+        const double f = maxRing > 0 ? 1 + static_cast<double>(maxRing - r) / maxRing : 1;
+        return f * f;
+    };
+    std::vector<double>& fallOfRing = landValuesA;
+    fallOfRing.resize(static_cast<std::size_t>(maxRing) + 1);
+    for (int r = 0; r <= maxRing; ++r) fallOfRing[static_cast<std::size_t>(r)] = fallOff(r);
     for (int x = 0; x < dim_i; ++x) {
+        std::vector<double>& column = cells[x];
+        const int* columnRings = &ring[static_cast<std::size_t>(linearIndex(x, 0))];
         for (int y = 0; y < dim_j; ++y) {
-            // With no ring beyond the border (or no border at all) there is nothing to fall off to.
-            const double f =
-                maxRing > 0 ? 1 + static_cast<double>(maxRing - ring[linearIndex(x, y)]) / maxRing : 1;
-            cells[x][y] *= f * f;
+            const int r = columnRings[y];
+            const double f2 = r >= 0 && r <= maxRing ? fallOfRing[static_cast<std::size_t>(r)] : fallOff(r);
+            column[y] = (range > 0 ? (column[y] - lo) / range : 0) * f2;
         }
     }
     if (keepInRecords) {
@@ -704,6 +739,9 @@ void GeneratedHexMap::classifyLandAndSea() {
         rec.landMassId = massOf[i];
         rec.isInnerWater = inner[i];
         rec.isFreshLake = lake[i];
+        // One pass over the records, each written whole while its lines are in cache: without this
+        // the compiler may split the loop into a pass per field, each streaming the whole block.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
     }
     landCells.resize(landList.size());
     for (std::size_t k = 0; k < landList.size(); ++k)
@@ -732,7 +770,7 @@ void GeneratedHexMap::createRivers() {
         candidates.clear();
         for (GeneratedCellProperties* c : mass) {
             if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
-            const int index = linearIndex(c->coordX, c->coordY);
+            const int index = indexOf(c);
             positionAt[index] = static_cast<int>(candidates.size());
             candidates.push_back({c->ringId, index, c});
         }
@@ -754,7 +792,7 @@ void GeneratedHexMap::createRivers() {
             // The river's cells leave the list, found through their places rather than their records.
             std::size_t first = candidates.size();
             for (const GeneratedCellProperties* c : riverPath) {
-                const int index = linearIndex(c->coordX, c->coordY);
+                const int index = indexOf(c);
                 const int at = positionAt[index];
                 if (at < 0) continue;
                 positionAt[index] = -1;
@@ -784,7 +822,12 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     for (std::size_t i = 0; i < search.size(); ++i) {
         GeneratedCellProperties* c = search[i];
         if (c->heightValRelative <= 0) continue;
-        for (GeneratedCellProperties* n : c->neighBours) {
+        // The neighbours by the cell's shape: the order of neighBours, without reading the list.
+        const int ci = indexOf(c);
+        const NeighbourShape& shape = shapeAt(ci);
+        for (int j = 0; j < shape.count; ++j) {
+            GeneratedCellProperties* n =
+                &records[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
             if (n->heightValRelative > c->heightValRelative || n->isInnerWater || n->isRiverStart ||
                 n->tempValue != -1) {
                 continue;
@@ -816,7 +859,11 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
         const GeneratedCellProperties* cur = path.back();
         GeneratedCellProperties* choice = nullptr;
         int candidates = 0;
-        for (GeneratedCellProperties* n : cur->neighBours) {
+        const int ci = indexOf(cur);
+        const NeighbourShape& shape = shapeAt(ci);
+        for (int j = 0; j < shape.count; ++j) {
+            GeneratedCellProperties* n =
+                &records[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
             if (n->heightValRelative <= 0 || n->tempValue != cur->tempValue - 1 || n->isRiver ||
                 n->isInnerWater || n->heightValRelative < cur->heightValRelative) {
                 continue;

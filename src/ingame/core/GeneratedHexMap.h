@@ -86,6 +86,10 @@ private:
     double random();
     // floor(random() * n), kept below n.
     int randomIndex(int n);
+    // The least magnitude of the source's state whose draw is not below level. The scaled draw never
+    // falls as the magnitude rises (rounding keeps the order), so a draw is below level exactly when
+    // its magnitude is below this: the hot loops compare integers instead of converting every draw.
+    static long long firstMagnitudeNotBelow(double level);
 
     static constexpr int NUM_PREDEFINED_HEIGHTS = 21;
     static constexpr int NUM_TECTONIC_PLATES = 20;
@@ -128,6 +132,8 @@ private:
     // before is kept for game cells not yet linked anew.
     std::vector<GeneratedCellProperties> records;
     std::vector<GeneratedCellProperties> previousRecords;
+    // Flat index of one of the records above, without reading the record.
+    int indexOf(const GeneratedCellProperties* c) const { return static_cast<int>(c - records.data()); }
     // Each cell's neighbours in the order of its neighBours, as index offsets shared by every cell of
     // one shape (row parity, first or last row, first or last column): a byte a cell instead of six
     // indices, so the walks' tables stay in cache.
@@ -142,6 +148,7 @@ private:
     }
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
+    std::vector<std::int8_t> plateScratch;
     // The cells of the last river laid, from its mouth up to its source.
     std::vector<GeneratedCellProperties*> riverPath;
     std::vector<double> classHeights, classRidges;

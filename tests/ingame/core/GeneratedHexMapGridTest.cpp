@@ -186,6 +186,34 @@ TEST(GeneratedHexMapRandom, ExtremeStatesAndZero) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(GeneratedHexMapPeer::random(m), 0.0);
 }
 
+TEST(GeneratedHexMapRandom, MagnitudeThresholdSplitsTheDrawsExactlyAtTheLevel) {
+    // The draw of a state of magnitude m, as random() gives it.
+    const auto draw = [](long long m) { return static_cast<double>(m) * 4.656612875245797e-10; };
+    constexpr long long top = 2147483648LL;  // the magnitude of -2^31
+    // Levels between draws, on a draw, at the ends and beyond them.
+    for (double level : {0.5, 0.25, 0.1, 1.0, draw(12345), 1e-12, 0.0, 1.0000000004656613, 2.0}) {
+        const long long t = GeneratedHexMapPeer::firstMagnitudeNotBelow(level);
+        ASSERT_GE(t, 0) << level;
+        ASSERT_LE(t, top + 1) << level;
+        if (t > 0) {
+            EXPECT_LT(draw(t - 1), level) << level;
+        }
+        if (t <= top) {
+            EXPECT_GE(draw(t), level) << level;
+        }
+        // Well inside each side the answer is the same too.
+        if (t > 1000) {
+            EXPECT_LT(draw(t - 1000), level) << level;
+        }
+        if (t + 1000 <= top) {
+            EXPECT_GE(draw(t + 1000), level) << level;
+        }
+    }
+    EXPECT_EQ(GeneratedHexMapPeer::firstMagnitudeNotBelow(0.0), 0);
+    EXPECT_EQ(GeneratedHexMapPeer::firstMagnitudeNotBelow(2.0), top + 1);
+    EXPECT_EQ(GeneratedHexMapPeer::firstMagnitudeNotBelow(1.0000000004656613), top);
+}
+
 TEST(GeneratedHexMapRandom, IndexFromTheTopOfTheRangeIsTheLastIndex) {
     GeneratedHexMap m(0, 0);
     for (int n : {1, 7, 20, 200}) {

@@ -10,6 +10,9 @@
 struct GeneratedHexMapPeer {
     static double random(GeneratedHexMap& m) { return m.random(); }
     static int randomIndex(GeneratedHexMap& m, int n) { return m.randomIndex(n); }
+    static long long firstMagnitudeNotBelow(double level) {
+        return GeneratedHexMap::firstMagnitudeNotBelow(level);
+    }
     static std::int32_t seed(const GeneratedHexMap& m) { return m.seed; }
     static std::int32_t drawSeed(const std::function<double()>& uniform) {
         return GeneratedHexMap::drawSeed(uniform);
