@@ -100,14 +100,14 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
     humidityBMD = platform::Bitmap(aw, ah);
     cells.assign(aw, std::vector<double>(ah, -1.0));
     const std::size_t n = static_cast<std::size_t>(aw) * static_cast<std::size_t>(ah);
-    previousRecords = std::move(records);
-    records = std::vector<GeneratedCellProperties>(n);
+    previousCellsProps = std::move(cellsProps);
+    cellsProps = std::vector<GeneratedCellProperties>(n);
     shapeOf.assign(n, 0);
     neighbourShapes = {};
     for (int x = 0; x < aw; ++x) {
         for (int y = 0; y < ah; ++y) {
             const int i = linearIndex(x, y);
-            GeneratedCellProperties& rec = records[static_cast<std::size_t>(i)];
+            GeneratedCellProperties& rec = cellsProps[static_cast<std::size_t>(i)];
             rec.coordX = x;
             rec.coordY = y;
             rec.latitude = latitudeOfRow(y);
@@ -123,7 +123,7 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
                 if (ny < 0 || ny >= ah) continue;
                 const int nx = (x + d.x + aw) % aw;
                 const int ni = linearIndex(nx, ny);
-                rec.neighBours.push_back(&records[static_cast<std::size_t>(ni)]);
+                rec.neighBours.push_back(&cellsProps[static_cast<std::size_t>(ni)]);
                 found.offsets[static_cast<std::size_t>(found.count++)] = ni - i;
             }
             NeighbourShape& kept = neighbourShapes[static_cast<std::size_t>(shape)];
@@ -430,7 +430,7 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     std::vector<int>& queue = scratchC;
     plate.assign(static_cast<std::size_t>(n), -1);
     ring.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? records[static_cast<std::size_t>(i)].ringId : -1;
+    for (int i = 0; i < n; ++i) ring[i] = keepInRecords ? cellsProps[static_cast<std::size_t>(i)].ringId : -1;
     queue.clear();
     for (int p = 0; p < NUM_TECTONIC_PLATES; ++p) {
         const int x = randomIndex(dim_i);
@@ -517,10 +517,10 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     }
     if (keepInRecords) {
         for (int i = 0; i < n; ++i) {
-            records[static_cast<std::size_t>(i)].tectonicPlateId = plate[i];
-            records[static_cast<std::size_t>(i)].ringId = ring[i];
+            cellsProps[static_cast<std::size_t>(i)].tectonicPlateId = plate[i];
+            cellsProps[static_cast<std::size_t>(i)].ringId = ring[i];
         }
-        for (int i : queue) records[static_cast<std::size_t>(i)].tempValue = -1;
+        for (int i : queue) cellsProps[static_cast<std::size_t>(i)].tempValue = -1;
     }
 
     defineWaterLevel(n > 0 ? 1 - static_cast<double>(landCount) / n : 1, 0, 0, dim_i - 1, dim_j - 1);
@@ -679,7 +679,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         const int id = static_cast<int>(cellsByLandMass.size());
         massOf[g] = id;
         mass.assign(1, g);
-        std::vector<GeneratedCellProperties*> centres{&records[static_cast<std::size_t>(g)]};
+        std::vector<GeneratedCellProperties*> centres{&cellsProps[static_cast<std::size_t>(g)]};
         int centre = g;
         for (std::size_t k = 0; k < mass.size(); ++k) {
             const int m = mass[k];
@@ -690,16 +690,16 @@ void GeneratedHexMap::classifyLandAndSea() {
                 massOf[nb] = id;
                 mass.push_back(nb);
                 if (!geoCentre[nb]) continue;
-                centres.push_back(&records[static_cast<std::size_t>(nb)]);
+                centres.push_back(&cellsProps[static_cast<std::size_t>(nb)]);
                 if (ring[nb] > ring[centre]) centre = nb;
             }
         }
         std::vector<GeneratedCellProperties*> massRecords(mass.size());
         for (std::size_t k = 0; k < mass.size(); ++k)
-            massRecords[k] = &records[static_cast<std::size_t>(mass[k])];
+            massRecords[k] = &cellsProps[static_cast<std::size_t>(mass[k])];
         cellsByLandMass.push_back(std::move(massRecords));
         possibleCentersByLandMass.push_back(std::move(centres));
-        centersOfLandMass.push_back(&records[static_cast<std::size_t>(centre)]);
+        centersOfLandMass.push_back(&cellsProps[static_cast<std::size_t>(centre)]);
     }
 
     // Basins spread to land whose only ways down lead into them.
@@ -726,7 +726,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     }
 
     for (int i = 0; i < n; ++i) {
-        GeneratedCellProperties& rec = records[static_cast<std::size_t>(i)];
+        GeneratedCellProperties& rec = cellsProps[static_cast<std::size_t>(i)];
         rec.reset();
         rec.isLand = land[i];
         rec.isSea = !land[i];
@@ -745,7 +745,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     }
     landCells.resize(landList.size());
     for (std::size_t k = 0; k < landList.size(); ++k)
-        landCells[k] = &records[static_cast<std::size_t>(landList[k])];
+        landCells[k] = &cellsProps[static_cast<std::size_t>(landList[k])];
 }
 
 std::string GeneratedHexMap::drawName() {
@@ -827,7 +827,7 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
         const NeighbourShape& shape = shapeAt(ci);
         for (int j = 0; j < shape.count; ++j) {
             GeneratedCellProperties* n =
-                &records[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
+                &cellsProps[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
             if (n->heightValRelative > c->heightValRelative || n->isInnerWater || n->isRiverStart ||
                 n->tempValue != -1) {
                 continue;
@@ -863,7 +863,7 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
         const NeighbourShape& shape = shapeAt(ci);
         for (int j = 0; j < shape.count; ++j) {
             GeneratedCellProperties* n =
-                &records[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
+                &cellsProps[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
             if (n->heightValRelative <= 0 || n->tempValue != cur->tempValue - 1 || n->isRiver ||
                 n->isInnerWater || n->heightValRelative < cur->heightValRelative) {
                 continue;

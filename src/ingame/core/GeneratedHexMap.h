@@ -55,14 +55,14 @@ public:
     // changes twice, so game cells that still point at the previous grid stay valid until they are
     // linked anew.
     GeneratedCellProperties* cellAt(int x, int y) {
-        return onGrid(x, y) ? &records[static_cast<std::size_t>(linearIndex(x, y))] : nullptr;
+        return onGrid(x, y) ? &cellsProps[static_cast<std::size_t>(linearIndex(x, y))] : nullptr;
     }
     const GeneratedCellProperties* cellAt(int x, int y) const {
-        return onGrid(x, y) ? &records[static_cast<std::size_t>(linearIndex(x, y))] : nullptr;
+        return onGrid(x, y) ? &cellsProps[static_cast<std::size_t>(linearIndex(x, y))] : nullptr;
     }
     // Every record, in linearIndex order; empty until the grid is sized.
-    std::span<GeneratedCellProperties> allCells() { return records; }
-    std::span<const GeneratedCellProperties> allCells() const { return records; }
+    std::span<GeneratedCellProperties> allCells() { return cellsProps; }
+    std::span<const GeneratedCellProperties> allCells() const { return cellsProps; }
 
     int dim_i = 0;
     int dim_j = 0;
@@ -125,15 +125,15 @@ private:
     bool onGrid(int x, int y) const {
         // The constructor records a size without making its records.
         return x >= 0 && y >= 0 && x < dim_i && y < dim_j &&
-               records.size() == static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j);
+               cellsProps.size() == static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j);
     }
 
     // The records in one block by linearIndex, so the passes over them stream; the block of the size
     // before is kept for game cells not yet linked anew.
-    std::vector<GeneratedCellProperties> records;
-    std::vector<GeneratedCellProperties> previousRecords;
+    std::vector<GeneratedCellProperties> cellsProps;
+    std::vector<GeneratedCellProperties> previousCellsProps;
     // Flat index of one of the records above, without reading the record.
-    int indexOf(const GeneratedCellProperties* c) const { return static_cast<int>(c - records.data()); }
+    int indexOf(const GeneratedCellProperties* c) const { return static_cast<int>(c - cellsProps.data()); }
     // Each cell's neighbours in the order of its neighBours, as index offsets shared by every cell of
     // one shape (row parity, first or last row, first or last column): a byte a cell instead of six
     // indices, so the walks' tables stay in cache.
