@@ -398,8 +398,6 @@ private:
     // the cell or a neighbour has been taken since, and marks by generation for the city-site test.
     std::vector<int> openLand;
     std::vector<std::uint8_t> closedCells;
-    // 1 by linearArId for sea and lakes, listed with the open land: the landscape stays.
-    std::vector<std::uint8_t> waterCells;
     bool openLandListed = false;
     void listOpenLand();
     // By linearArId: the bit waterKind for sea and lakes, usableLandKind for land that can be held; the

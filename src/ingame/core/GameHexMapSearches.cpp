@@ -108,7 +108,6 @@ void GameHexMap::forgetSearches() {
     cellKinds.clear();
     buildableLand.clear();
     closedCells.clear();
-    waterCells.clear();
     searchLandTypes.clear();
 }
 
@@ -658,14 +657,15 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
         }
     }
     listOpenLand();
+    const std::uint8_t* kinds = listCellKinds().data();
     for (int level = 0; level < 3 && !ring.empty(); ++level) {
         next.clear();
         for (const int c : ring) {
-            if (waterCells[static_cast<std::size_t>(c)] != 0) continue;
+            if ((kinds[c] & waterKind) != 0) continue;
             for (std::size_t d = 0; d < 6; ++d) {
                 const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
                 if (n < 0 || nearMarks[static_cast<std::size_t>(n)] == gen) continue;
-                if (seen[n] != 1 || waterCells[static_cast<std::size_t>(n)] != 0) continue;
+                if (seen[n] != 1 || (kinds[n] & waterKind) != 0) continue;
                 nearMarks[static_cast<std::size_t>(n)] = gen;
                 next.push_back(n);
             }
@@ -742,9 +742,7 @@ void GameHexMap::listOpenLand() {
     if (openLandListed) return;
     openLand.clear();
     closedCells.assign(linearCells.size(), 0);
-    waterCells.assign(linearCells.size(), 0);
     for (const GameHexCell* c : linearCells) {
-        if (isWater(c)) waterCells[static_cast<std::size_t>(c->linearArId)] = 1;
         if (c->ownerProv == nullptr) continue;
         closedCells[static_cast<std::size_t>(c->linearArId)] = 1;
         for (const GameHexCell* n : c->neighBours) closedCells[static_cast<std::size_t>(n->linearArId)] = 1;
