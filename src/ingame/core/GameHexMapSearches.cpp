@@ -27,6 +27,21 @@ bool isUsableLand(const GameHexCell* cl) {
            cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
 }
 
+// A city site's own conditions but for its distance from the capitals: usable land, free or own,
+// every neighbour seen and free or own, and one of them feeding.
+bool mayHoldCitySite(const GameHexCell* c, const Country* cnt, SeenCellsByCountries::Strip seen) {
+    if (!isUsableLand(c)) return false;
+    const Country* owner = c->getOwnerCountry();
+    if (owner != nullptr && owner != cnt) return false;
+    bool food = false;
+    for (const GameHexCell* n : c->neighBours) {
+        const Country* nOwner = n->getOwnerCountry();
+        if (seen[n->linearArId] != 1 || (nOwner != nullptr && nOwner != cnt)) return false;
+        if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
+    }
+    return food;
+}
+
 GameHexCell* capitalCell(const Province* p) {
     return p->capitalCity != nullptr ? p->capitalCity->baseCell : nullptr;
 }
@@ -674,16 +689,7 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     }
     ring.clear();
     const auto couldBeSite = [&](const GameHexCell* c) {
-        if (nearMarks[static_cast<std::size_t>(c->linearArId)] == gen || !isUsableLand(c)) return false;
-        const Country* owner = c->getOwnerCountry();
-        if (owner != nullptr && owner != cnt) return false;
-        bool food = false;
-        for (const GameHexCell* n : c->neighBours) {
-            const Country* nOwner = n->getOwnerCountry();
-            if (seen[n->linearArId] != 1 || (nOwner != nullptr && nOwner != cnt)) return false;
-            if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
-        }
-        return food;
+        return nearMarks[static_cast<std::size_t>(c->linearArId)] != gen && mayHoldCitySite(c, cnt, seen);
     };
     // A free site next to a taken cell is next to an own one.
     for (const Province* p : cnt->provsList) {
@@ -710,22 +716,12 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
 
 bool GameHexMap::noCitySiteStillRuledOut(const Country* cnt) const {
     const auto id = static_cast<std::size_t>(cnt->arId);
-    if (id >= noCitySites.size() || !noCitySites[id].held || noCitySites[id].start != searchStart) return false;
+    if (id >= noCitySites.size() || !noCitySites[id].held || noCitySites[id].start != searchStart)
+        return false;
     const auto seen = sightOf(cnt);
     if (seen == nullptr) return false;
-    // The test's own conditions but for the nearness to a capital, which more sight only widens.
-    const auto mayBeSite = [&](const GameHexCell* c) {
-        if (!isUsableLand(c)) return false;
-        const Country* owner = c->getOwnerCountry();
-        if (owner != nullptr && owner != cnt) return false;
-        bool food = false;
-        for (const GameHexCell* n : c->neighBours) {
-            const Country* nOwner = n->getOwnerCountry();
-            if (seen[n->linearArId] != 1 || (nOwner != nullptr && nOwner != cnt)) return false;
-            if (n->getYeldOfType(C::PARAM_FOOD) >= 2) food = true;
-        }
-        return food;
-    };
+    // Without the nearness to a capital, which more sight only widens.
+    const auto mayBeSite = [&](const GameHexCell* c) { return mayHoldCitySite(c, cnt, seen); };
     for (const int at : noCitySites[id].seenSince) {
         const GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
         if (mayBeSite(c)) return false;
