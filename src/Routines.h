@@ -20,6 +20,16 @@ public:
         const std::int64_t d = ((dx > 0) == (dy > 0)) ? ax + ay : std::max(ax, ay);
         return d > INT_MAX ? INT_MAX : static_cast<int>(d);
     }
+    // The same in 32 bits, for coordinates within kNearBound of 0, whose differences cannot
+    // overflow: without branches, so a walk over many cells is vectorised.
+    static constexpr int kNearBound = 1 << 28;
+    static int findNearAffinDistance(int x1, int y1, int x2, int y2) {
+        const int dx = x2 - x1;
+        const int dy = y2 - y1;
+        const int ax = dx < 0 ? -dx : dx;
+        const int ay = dy < 0 ? -dy : dy;
+        return (dx > 0) == (dy > 0) ? ax + ay : std::max(ax, ay);
+    }
 
     static double calcDistBetweenPoints(double x1, double y1, double x2, double y2);
 

@@ -23,7 +23,13 @@ TEST(Routines, HexDistanceOnSkewedCoordinates) {
             << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
         // The distance is symmetric.
         EXPECT_EQ(Routines::findAffinDistance(c.x2, c.y2, c.x1, c.y1), c.d);
+        EXPECT_EQ(Routines::findNearAffinDistance(c.x1, c.y1, c.x2, c.y2), c.d);
+        EXPECT_EQ(Routines::findNearAffinDistance(c.x2, c.y2, c.x1, c.y1), c.d);
     }
+    // Near the bounds the 32-bit form still agrees.
+    const int b = Routines::kNearBound - 1;
+    EXPECT_EQ(Routines::findNearAffinDistance(-b, -b, b, b), Routines::findAffinDistance(-b, -b, b, b));
+    EXPECT_EQ(Routines::findNearAffinDistance(-b, b, b, -b), Routines::findAffinDistance(-b, b, b, -b));
 }
 
 TEST(Routines, HexDistanceIgnoresTheWrapAndSaturates) {

@@ -235,8 +235,8 @@ ProjectStartContainer* Controller::findContainerFromListInInterestZone(
     static thread_local std::vector<int> planYs;
     planXs.clear();
     planYs.clear();
-    // Within these bounds the steps fit 32 bits; any grid the game makes is far inside them.
-    constexpr int bound = 1 << 28;
+    // Any grid the game makes is far inside the bounds where the steps fit 32 bits.
+    constexpr int bound = Routines::kNearBound;
     const auto inBounds = [](int v) { return v > -bound && v < bound; };
     bool plansInBounds = true;
     for (const CellPlan& plan : zone.cells) {
@@ -259,14 +259,8 @@ ProjectStartContainer* Controller::findContainerFromListInInterestZone(
                 d = std::min(d, Routines::findAffinDistance(x, y, xs[k], ys[k]));
             return d;
         }
-        // The same steps without branches, so the walk over the plans is vectorised.
-        for (std::size_t k = 0; k < n; ++k) {
-            const int dx = xs[k] - x;
-            const int dy = ys[k] - y;
-            const int ax = dx < 0 ? -dx : dx;
-            const int ay = dy < 0 ? -dy : dy;
-            d = std::min(d, (dx > 0) == (dy > 0) ? ax + ay : std::max(ax, ay));
-        }
+        for (std::size_t k = 0; k < n; ++k)
+            d = std::min(d, Routines::findNearAffinDistance(x, y, xs[k], ys[k]));
         return d;
     };
     for (ProjectStartContainer* c : vec) {

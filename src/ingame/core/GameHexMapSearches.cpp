@@ -618,7 +618,7 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         if (id >= noCitySites.size()) noCitySites.resize(id + 1);
         NoCitySite& ns = noCitySites[id];
         ns.held = true;
-        if (ns.start != searchStart) ns.start = searchStart;
+        ns.start = searchStart;
         ns.seenSince.clear();
         if (checkKeptSearches) {
             walkCells2FoundCity(cnt, res);
@@ -721,12 +721,11 @@ bool GameHexMap::noCitySiteStillRuledOut(const Country* cnt) const {
     const auto seen = sightOf(cnt);
     if (seen == nullptr) return false;
     // Without the nearness to a capital, which more sight only widens.
-    const auto mayBeSite = [&](const GameHexCell* c) { return mayHoldCitySite(c, cnt, seen); };
     for (const int at : noCitySites[id].seenSince) {
         const GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
-        if (mayBeSite(c)) return false;
+        if (mayHoldCitySite(c, cnt, seen)) return false;
         for (const GameHexCell* n : c->neighBours) {
-            if (mayBeSite(n)) return false;
+            if (mayHoldCitySite(n, cnt, seen)) return false;
         }
     }
     return true;
