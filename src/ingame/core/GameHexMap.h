@@ -105,9 +105,10 @@ public:
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
                                                int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
-    // The expansion and city-site searches keep their last answers and hand them out again while
-    // nothing they read has changed. Code that edits landscape, owners or sight other than through
-    // the model's methods (test fixtures), or frees a cell, calls this before searching again.
+    // The expansion and city-site searches keep their last answers, and the exploration search its
+    // walk, and hand them out again while nothing they read has changed. Code that edits landscape,
+    // owners or sight other than through the model's methods (test fixtures), or frees a cell, calls
+    // this before searching again.
     void forgetSearches();
     // A country out of the game explores no more: its kept walk goes.
     void forgetExplorationOf(const Country* cnt);
@@ -120,7 +121,8 @@ public:
     struct KeptSearchCounts {
         std::uint64_t reused = 0;
         std::uint64_t searched = 0;
-        // Exploration walks made, those taken up from a kept one, and the cells walked in all.
+        // Exploration walks made, those taken up part way from a kept one (a kept walk that serves
+        // whole counts as reused), and the cells walked in all.
         std::uint64_t explorations = 0;
         std::uint64_t explorationsResumed = 0;
         std::uint64_t explorationCellsWalked = 0;

@@ -502,8 +502,9 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         kept->hits.resize(found);
         kept->hits.insert(kept->hits.end(), run.hits + found, run.hits + run.found);
     } else {
-        // Nothing the walk met has changed.
-        ++keptCounts.explorationsResumed;
+        // Nothing the walk met has changed: on a small map, where all a scout may reach is soon
+        // seen, most answers are empty and stay so.
+        ++keptCounts.reused;
     }
     if (kept != nullptr) {
         if (checkKeptSearches && from > 1) checkKeptExploration(*kept, seen, lands, scoutable, cnt);

@@ -405,9 +405,14 @@ TEST(ExplorationSearch, AKeptWalkTakenUpAgainGivesThePlainWalksAnswer) {
                     ASSERT_EQ(explorationAnswer(w, cnt), want) << "asked twice, " << c.name;
                 }
                 const auto& after = w.model->keptSearchCounts();
-                EXPECT_GT(after.explorationsResumed, before.explorationsResumed)
-                    << (chosen < cases.size() ? cases[chosen].name : "mixed")
-                    << ": no walk was taken up again";
+                // Asked twice, the second answer is the kept walk's whole; a candidate seen is
+                // walked again from its generation.
+                const char* name = chosen < cases.size() ? cases[chosen].name : "mixed";
+                EXPECT_GT(after.reused, before.reused) << name << ": no kept walk served";
+                if (chosen < 2 || chosen == cases.size()) {
+                    EXPECT_GT(after.explorationsResumed, before.explorationsResumed)
+                        << name << ": no walk was taken up again";
+                }
             }
         }
     }
