@@ -242,6 +242,13 @@ public:
             if (it == held.end() || it->country != country) it = held.insert(it, Entry{country, T{}});
             return it->value;
         }
+        // The country's value where it holds one, else null: read or change it without adding one.
+        T* heldValue(std::size_t country) {
+            auto it = find(country);
+            return it != held.end() && it->country == country ? &it->value : nullptr;
+        }
+        // Asks for the entries' memory ahead of a read.
+        void prefetch() const { __builtin_prefetch(held.data()); }
         // The number of countries, as if every one had a value here.
         std::size_t size() const { return *countries; }
         bool empty() const { return *countries == 0; }
