@@ -47,6 +47,7 @@ public:
     ResourceVector currentYelds() const;
     // The current yield of a resource code known to be valid.
     double yeldOf(int tp) const { return yeldCurrent[static_cast<std::size_t>(tp)]; }
+    int wholeYeldOf(int tp) const { return yeldCurrent[static_cast<std::size_t>(tp)]; }
     // Where the current yields lie, for reading them ahead.
     const void* currentYeldsAt() const { return yeldCurrent.data(); }
     // The landscape's land type as read at initPropertiesFromGenerated, 0 without one: the searches

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -76,51 +77,55 @@ void Province::gatherResources() {
     const GameHexCell* cityCell = capitalCity->baseCell;
     const int pop = capitalCity->cityPopLevel;
     // Each resource picks its own best cells, up to one per person. The cells are read once for
-    // every resource: a resource's values stay in the order of the cells.
-    static thread_local std::vector<double> yelds;
-    std::size_t m = 0;
-    if (pop > 0) {
-        yelds.resize(cellsList.size() * kParams);
-        // The cells lie scattered: their yields are asked for a few cells ahead, so the reads overlap.
+    // every resource. Yields are small whole numbers, so a sum of them is the same in any order:
+    // the best are chosen and added as integers.
+    // The cells lie scattered: their yields are asked for a few cells ahead, so the reads overlap.
+    const auto readAhead = [this](std::size_t i) {
         constexpr std::size_t ahead = 4;
+        if (i + ahead >= cellsList.size()) return;
+        const char* next = static_cast<const char*>(cellsList[i + ahead]->currentYeldsAt());
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + kParams - 1);
+    };
+    if (pop > 0 && static_cast<std::size_t>(pop) >= cellsList.size()) {
+        // A person for every cell: each resource takes them all.
+        std::array<int, kParams> sums{};
         for (std::size_t i = 0; i < cellsList.size(); ++i) {
-            if (i + ahead < cellsList.size()) {
-                const char* next = static_cast<const char*>(cellsList[i + ahead]->currentYeldsAt());
-                __builtin_prefetch(next);
-                __builtin_prefetch(next + kParams - 1);
-            }
+            readAhead(i);
             const GameHexCell* c = cellsList[i];
             if (c == cityCell) continue;
-            for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->yeldOf(r);
+            for (int r = 0; r < kParams; ++r) sums[static_cast<std::size_t>(r)] += c->wholeYeldOf(r);
+        }
+        for (int r = 0; r < kParams; ++r) resourcesFromTerritory[r] = sums[static_cast<std::size_t>(r)];
+    } else if (pop > 0) {
+        static thread_local std::vector<int> yelds;
+        yelds.resize(cellsList.size() * kParams);
+        std::size_t m = 0;
+        for (std::size_t i = 0; i < cellsList.size(); ++i) {
+            readAhead(i);
+            const GameHexCell* c = cellsList[i];
+            if (c == cityCell) continue;
+            for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->wholeYeldOf(r);
             ++m;
         }
-    }
-    const std::size_t n = std::min(static_cast<std::size_t>(std::max(pop, 0)), m);
-    for (int r = 0; r < kParams; ++r) {
-        const auto first = yelds.begin() + static_cast<std::ptrdiff_t>(r * cellsList.size());
-        double sum = 0;
-        if (n > 0) {
-            // The n largest, kept in falling order as they come: the sum adds them largest first,
-            // as a sort of the whole list would.
-            static thread_local std::vector<double> best;
-            best.resize(n);
-            std::size_t held = 0;
-            for (std::size_t i = 0; i < m; ++i) {
-                const double v = first[static_cast<std::ptrdiff_t>(i)];
-                std::size_t at = 0;
-                if (held < n) {
-                    at = held++;
-                } else if (v > best[n - 1]) {
-                    at = n - 1;
-                } else {
-                    continue;
-                }
-                for (; at > 0 && best[at - 1] < v; --at) best[at] = best[at - 1];
-                best[at] = v;
+        const std::size_t n = std::min(static_cast<std::size_t>(pop), m);
+        for (int r = 0; r < kParams && n > 0; ++r) {
+            const int* first = yelds.data() + static_cast<std::size_t>(r) * cellsList.size();
+            const auto [lo, hi] = std::minmax_element(first, first + m);
+            // Yields are bytes: counted by value, then taken from the largest down.
+            static thread_local std::array<int, 256> counts{};
+            for (std::size_t i = 0; i < m; ++i) ++counts[static_cast<std::size_t>(first[i] + 128)];
+            long sum = 0;
+            std::size_t left = n;
+            for (int v = *hi; left > 0; --v) {
+                const auto have = static_cast<std::size_t>(counts[static_cast<std::size_t>(v + 128)]);
+                const std::size_t take = std::min(left, have);
+                sum += static_cast<long>(take) * v;
+                left -= take;
             }
-            for (std::size_t k = 0; k < n; ++k) sum += best[k];
+            std::fill(counts.begin() + (*lo + 128), counts.begin() + (*hi + 129), 0);
+            resourcesFromTerritory[r] = static_cast<double>(sum);
         }
-        resourcesFromTerritory[r] = sum;
     }
 
     ResourceVector fromBuildings;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -45,10 +46,7 @@ TEST(Province, GathersTheBestYieldsUpToThePopulationPerResource) {
         int pop;
         double food, labor, wealth;
     } cases[] = {
-        {1, 3, 2, 1},
-        {2, 5, 2, 1},
-        {4, 8, 2, 1},
-        {10, 8, 2, 1},
+        {0, 0, 0, 0}, {1, 3, 2, 1}, {2, 5, 2, 1}, {4, 8, 2, 1}, {10, 8, 2, 1},
     };
     for (const auto& c : cases) {
         ProvinceWorld w;
@@ -57,6 +55,45 @@ TEST(Province, GathersTheBestYieldsUpToThePopulationPerResource) {
         EXPECT_DOUBLE_EQ(w.prov->resourcesFromTerritory[C::PARAM_FOOD], c.food);
         EXPECT_DOUBLE_EQ(w.prov->resourcesFromTerritory[C::PARAM_LABOR], c.labor);
         EXPECT_DOUBLE_EQ(w.prov->resourcesFromTerritory[C::PARAM_WEALTH], c.wealth);
+    }
+}
+
+// Seeded lands, overlays and buildings: each resource is the sum of its best yields, one per person,
+// added largest first, as a sort of the province's cells but the city would give.
+TEST(Province, TerritoryMatchesTheSortedSumOnSeededLand) {
+    const int lands[] = {C::LAND_GRASSLAND, C::LAND_STEPPES, C::LAND_DESERT, C::LAND_TUNDRA};
+    const int overlays[] = {C::OVERLAY_NONE,   C::OVERLAY_RIVER,  C::OVERLAY_HILLS, C::OVERLAY_MOUNTAINS,
+                            C::OVERLAY_FOREST, C::OVERLAY_JUNGLE, C::OVERLAY_MARSH};
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        std::mt19937 rng(seed);
+        ModelWorld w(10, 8);
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 8; ++y) w.shape(x, y, lands[rng() % 4], {overlays[rng() % 7]});
+        }
+        w.start();
+        std::vector<GameHexCell*> extra;
+        for (GameHexCell* c : w.model->linearCells) {
+            if (c != w.cell(4, 4) && rng() % 3 == 0) extra.push_back(c);
+        }
+        Province* p = w.bareProvince(w.country(), 4, 4, extra);
+        for (GameHexCell* c : p->cellsList) {
+            if (c != p->capitalCity->baseCell && rng() % 3 == 0)
+                c->buildBuilding(static_cast<int>(rng() % 6));
+        }
+        p->capitalCity->cityPopLevel = static_cast<int>(rng() % 30);
+        p->gatherResources();
+        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r) {
+            std::vector<double> v;
+            for (const GameHexCell* c : p->cellsList) {
+                if (c != p->capitalCity->baseCell) v.push_back(c->getYeldOfType(r));
+            }
+            std::sort(v.begin(), v.end(), std::greater<>());
+            double want = 0;
+            for (std::size_t k = 0;
+                 k < v.size() && k < static_cast<std::size_t>(p->capitalCity->cityPopLevel); ++k)
+                want += v[k];
+            EXPECT_EQ(p->resourcesFromTerritory[r], want) << "seed " << seed << ", resource " << r;
+        }
     }
 }
 
