@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -91,57 +92,6 @@ void GameHexMap::updateSides() {
     cellsMilControlByCountries.resetCells(n);
     cellsPropagandaByCountries.resetCells(n);
 
-    // Cells are joined column by column, each to the neighbours met before it; a neighbour met later
-    // has no flows yet and is not read. The walk goes by ids; the cells and edges are written after.
-    neighbourIds.assign(n * 6, -1);
-    // By neighbour slot: the index of the slot's edge, and per cell the slots filled so far.
-    std::vector<int> slotFlows(n * 6, -1);
-    std::vector<std::uint8_t> slots(n, 0);
-    std::vector<std::pair<int, int>> flowEnds;
-    flowEnds.reserve(n * 3);
-    for (int i = 0; i < dim_i; ++i) {
-        for (int j = 0; j < dim_j; ++j) {
-            const int at = j + i * dim_j;
-            const auto base = static_cast<std::size_t>(at) * 6;
-            for (const HexOffset& d : neighCoords[j % 2]) {
-                const int nj = j + d.y;
-                if (nj < 0 || nj >= dim_j) continue;
-                // Offsets are one column at most: the wrap needs no division.
-                int ni = i + d.x;
-                if (ni < 0) {
-                    ni += dim_i;
-                } else if (ni >= dim_i) {
-                    ni -= dim_i;
-                }
-                const int nbAt = nj + ni * dim_j;
-                const auto nbBase = static_cast<std::size_t>(nbAt) * 6;
-                const int nbSlots = slots[static_cast<std::size_t>(nbAt)];
-                int shared = -1;
-                if (dim_i == 1) {
-                    // A grid one column wide may make a cell its own neighbour: the first of the
-                    // neighbour's edges so far that touches the cell.
-                    for (int e = 0; e < nbSlots && shared == -1; ++e) {
-                        const int f = slotFlows[nbBase + e];
-                        if (flowEnds[f].first == at || flowEnds[f].second == at) shared = f;
-                    }
-                } else if (nbAt < at) {
-                    // A cell's k-th edge joins it to its k-th neighbour.
-                    for (int e = 0; e < nbSlots && shared == -1; ++e) {
-                        if (neighbourIds[nbBase + e] == at) shared = slotFlows[nbBase + e];
-                    }
-                }
-                if (shared == -1) {
-                    shared = static_cast<int>(flowEnds.size());
-                    flowEnds.emplace_back(at, nbAt);
-                }
-                std::uint8_t& filled = slots[static_cast<std::size_t>(at)];
-                neighbourIds[base + filled] = nbAt;
-                slotFlows[base + filled] = shared;
-                ++filled;
-            }
-        }
-    }
-
     // The positions new to the grid take their cells from one new block, made below in the same
     // walk that gives every cell its place, neighbours and edges.
     std::size_t fresh = 0;
@@ -151,8 +101,6 @@ void GameHexMap::updateSides() {
     }
     CellBlock* block = nullptr;
     if (fresh > 0) block = &cellStore.emplace_back(fresh);
-    flowStore.reserve(flowEnds.size());
-    interFlows.reserve(flowEnds.size());
     cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
     linearCells.reserve(n);
     std::size_t placed = 0;
@@ -168,23 +116,70 @@ void GameHexMap::updateSides() {
     for (const auto& column : cells) {
         for (const auto& c : column) linearCells.push_back(c.get());
     }
-    for (const auto& [a, b] : flowEnds) {
-        flowStore.emplace_back(linearCells[static_cast<std::size_t>(a)],
-                               linearCells[static_cast<std::size_t>(b)]);
-        interFlows.emplace_back(&flowStore.back());
-    }
-    for (std::size_t at = 0; at < n; ++at) {
-        GameHexCell* c = linearCells[at];
-        if (block != nullptr && block->isNextToMake(c)) {
-            block->makeNext();
-            c->setCoords(static_cast<int>(at) / dim_j, static_cast<int>(at) % dim_j);
-        }
-        c->linearArId = static_cast<int>(at);
-        c->neighBours.clear();
-        c->flows.clear();
-        for (std::size_t k = 0; k < slots[at]; ++k) {
-            c->neighBours.push_back(linearCells[static_cast<std::size_t>(neighbourIds[at * 6 + k])]);
-            c->flows.push_back(&flowStore[static_cast<std::size_t>(slotFlows[at * 6 + k])]);
+
+    // Cells are joined column by column, each to the neighbours met before it; a neighbour met later
+    // has no edges yet and is not read. Three or more columns give every cell distinct neighbours,
+    // each edge shared by its two ends: at most three edges a cell. Fewer columns may join a cell
+    // to one neighbour twice, or to itself. The edges are kept in place, so none may be added past
+    // this room.
+    const std::size_t edgeRoom = n * (dim_i >= 3 ? 3 : 6);
+    flowStore.reserve(edgeRoom);
+    interFlows.reserve(edgeRoom);
+    neighbourIds.assign(n * 6, -1);
+    // Per cell, the neighbour slots filled so far.
+    std::vector<std::uint8_t> slots(n, 0);
+    for (int i = 0; i < dim_i; ++i) {
+        for (int j = 0; j < dim_j; ++j) {
+            const int at = j + i * dim_j;
+            const auto base = static_cast<std::size_t>(at) * 6;
+            GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
+            if (block != nullptr && block->isNextToMake(c)) {
+                block->makeNext();
+                c->setCoords(i, j);
+            }
+            c->linearArId = at;
+            c->neighBours.clear();
+            c->flows.clear();
+            for (const HexOffset& d : neighCoords[j % 2]) {
+                const int nj = j + d.y;
+                if (nj < 0 || nj >= dim_j) continue;
+                // Offsets are one column at most: the wrap needs no division.
+                int ni = i + d.x;
+                if (ni < 0) {
+                    ni += dim_i;
+                } else if (ni >= dim_i) {
+                    ni -= dim_i;
+                }
+                const int nbAt = nj + ni * dim_j;
+                const auto nbBase = static_cast<std::size_t>(nbAt) * 6;
+                GameHexCell* nb = linearCells[static_cast<std::size_t>(nbAt)];
+                const int nbSlots = slots[static_cast<std::size_t>(nbAt)];
+                InterCellsFlow* shared = nullptr;
+                if (dim_i == 1) {
+                    // A grid one column wide may make a cell its own neighbour: the first of the
+                    // neighbour's edges so far that touches the cell.
+                    for (int e = 0; e < nbSlots && shared == nullptr; ++e) {
+                        InterCellsFlow* f = nb->flows[static_cast<std::size_t>(e)];
+                        if (f->cell0 == c || f->cell1 == c) shared = f;
+                    }
+                } else if (nbAt < at) {
+                    // A cell's k-th edge joins it to its k-th neighbour.
+                    for (int e = 0; e < nbSlots && shared == nullptr; ++e) {
+                        if (neighbourIds[nbBase + static_cast<std::size_t>(e)] == at)
+                            shared = nb->flows[static_cast<std::size_t>(e)];
+                    }
+                }
+                if (shared == nullptr) {
+                    if (flowStore.size() == edgeRoom) throw std::logic_error("more edges than room");
+                    shared = &flowStore.emplace_back(c, nb);
+                    interFlows.emplace_back(shared);
+                }
+                std::uint8_t& filled = slots[static_cast<std::size_t>(at)];
+                neighbourIds[base + filled] = nbAt;
+                ++filled;
+                c->neighBours.push_back(nb);
+                c->flows.push_back(shared);
+            }
         }
     }
     retireUnusedCellBlocks();
@@ -194,10 +189,9 @@ void GameHexMap::updateSides() {
     const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
     const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
     cellBlocks.assign(n, 0);
-    for (std::size_t at = 0; at < n; ++at) {
-        const int i = static_cast<int>(at) / dim_j;
-        const int j = static_cast<int>(at) % dim_j;
-        cellBlocks[at] = i / blockSide * blocksPerColumn + j / blockSide;
+    for (int i = 0, at = 0; i < dim_i; ++i) {
+        for (int j = 0; j < dim_j; ++j, ++at)
+            cellBlocks[static_cast<std::size_t>(at)] = i / blockSide * blocksPerColumn + j / blockSide;
     }
     cellOnBlockEdge.assign(n, 0);
     for (std::size_t at = 0; at < n; ++at) {
