@@ -99,15 +99,15 @@ void GameHexMap::updateSides() {
         const std::size_t have = i < static_cast<int>(cells.size()) ? cells[i].size() : 0;
         if (have < static_cast<std::size_t>(dim_j)) fresh += static_cast<std::size_t>(dim_j) - have;
     }
-    CellBlock* block = nullptr;
-    if (fresh > 0) block = &cellStore.emplace_back(fresh);
+    CellBlock* cellsMade = nullptr;
+    if (fresh > 0) cellsMade = &cellStore.emplace_back(fresh);
     cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
     linearCells.reserve(n);
     std::size_t placed = 0;
     for (int i = 0; i < dim_i; ++i) {
         auto& column = cells[i];
         for (int j = static_cast<int>(column.size()); j < dim_j; ++j)
-            column.emplace_back(block->room(placed++));
+            column.emplace_back(cellsMade->room(placed++));
     }
     for (auto& column : cells) {
         if (column.size() > static_cast<std::size_t>(dim_j)) column.resize(dim_j);
@@ -128,13 +128,24 @@ void GameHexMap::updateSides() {
     neighbourIds.assign(n * 6, -1);
     // Per cell, the neighbour slots filled so far.
     std::vector<std::uint8_t> slots(n, 0);
+    // Blocks of 8 by 8 cells for the kept searches, and the cells with a neighbour in another block.
+    constexpr int blockSide = 8;
+    const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
+    const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
+    const auto blockOf = [blocksPerColumn](int i, int j) {
+        return i / blockSide * blocksPerColumn + j / blockSide;
+    };
+    cellBlocks.resize(n);
+    cellOnBlockEdge.resize(n);
     for (int i = 0; i < dim_i; ++i) {
         for (int j = 0; j < dim_j; ++j) {
             const int at = j + i * dim_j;
             const auto base = static_cast<std::size_t>(at) * 6;
+            const int block = blockOf(i, j);
+            bool onBlockEdge = false;
             GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
-            if (block != nullptr && block->isNextToMake(c)) {
-                block->makeNext();
+            if (cellsMade != nullptr && cellsMade->isNextToMake(c)) {
+                cellsMade->makeNext();
                 c->setCoords(i, j);
             }
             c->linearArId = at;
@@ -151,6 +162,7 @@ void GameHexMap::updateSides() {
                     ni -= dim_i;
                 }
                 const int nbAt = nj + ni * dim_j;
+                onBlockEdge |= blockOf(ni, nj) != block;
                 const auto nbBase = static_cast<std::size_t>(nbAt) * 6;
                 GameHexCell* nb = linearCells[static_cast<std::size_t>(nbAt)];
                 const int nbSlots = slots[static_cast<std::size_t>(nbAt)];
@@ -180,26 +192,12 @@ void GameHexMap::updateSides() {
                 c->neighBours.push_back(nb);
                 c->flows.push_back(shared);
             }
+            cellBlocks[static_cast<std::size_t>(at)] = block;
+            cellOnBlockEdge[static_cast<std::size_t>(at)] = onBlockEdge ? 1 : 0;
         }
     }
     retireUnusedCellBlocks();
     searchDistances.assign(n, -1);
-    // Blocks of 8 by 8 cells for the kept searches.
-    constexpr int blockSide = 8;
-    const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
-    const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
-    cellBlocks.assign(n, 0);
-    for (int i = 0, at = 0; i < dim_i; ++i) {
-        for (int j = 0; j < dim_j; ++j, ++at)
-            cellBlocks[static_cast<std::size_t>(at)] = i / blockSide * blocksPerColumn + j / blockSide;
-    }
-    cellOnBlockEdge.assign(n, 0);
-    for (std::size_t at = 0; at < n; ++at) {
-        for (std::size_t k = 0; k < slots[at]; ++k) {
-            const auto nb = static_cast<std::size_t>(neighbourIds[at * 6 + k]);
-            if (cellBlocks[nb] != cellBlocks[at]) cellOnBlockEdge[at] = 1;
-        }
-    }
     takenStamps.assign(static_cast<std::size_t>(blocks), 0);
     sightStamps.clear();
     forgetSearches();
