@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -162,6 +165,52 @@ TEST(Province, OnlyTheOwnersMilitaryControlDecays) {
     EXPECT_DOUBLE_EQ(w.prov->getCapitalMilControl(), 2);
 }
 
+// A province of many cells, more than the walk reads ahead: the decay and the spread reach every
+// cell once, in place; the decay adds no entry where the owner holds none, the spread does, and
+// the values of other countries stay as they were.
+TEST(Province, MilitaryControlReachesEveryCellOfALargeProvinceOnce) {
+    ModelWorld w(12, 8);
+    w.start();
+    Country* cnt = w.country();
+    Country* other = w.country();
+    std::vector<GameHexCell*> extra;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            if (x != 1 || y != 1) extra.push_back(w.cell(x, y));
+        }
+    }
+    Province* p = w.bareProvince(cnt, 1, 1, extra);
+    ASSERT_EQ(p->cellsList.size(), 96u);
+    auto& table = w.model->cellsMilControlByCountries;
+    const auto& read = std::as_const(table);
+    // Every third cell holds none of the owner's control, and every fourth holds the other's.
+    const auto own = [](std::size_t k) { return k % 3 == 0 ? 0.0 : static_cast<double>(k + 1); };
+    for (std::size_t k = 0; k < p->cellsList.size(); ++k) {
+        const auto id = static_cast<std::size_t>(p->cellsList[k]->linearArId);
+        if (k % 3 != 0) table[id][0] = own(k);
+        if (k % 4 == 0) table[id][1] = 100;
+    }
+    const std::size_t heldBefore = table.entries();
+    p->spendGatheredResources();
+    EXPECT_EQ(table.entries(), heldBefore);
+    for (std::size_t k = 0; k < p->cellsList.size(); ++k) {
+        const auto& row = table[static_cast<std::size_t>(p->cellsList[k]->linearArId)];
+        SCOPED_TRACE(testing::Message() << "cell " << k);
+        EXPECT_EQ(read[static_cast<std::size_t>(p->cellsList[k]->linearArId)][0], own(k) * 0.9);
+        EXPECT_EQ(row.entries().size(), (k % 3 != 0 ? 1u : 0u) + (k % 4 == 0 ? 1u : 0u));
+        EXPECT_EQ(read[static_cast<std::size_t>(p->cellsList[k]->linearArId)][other->arId],
+                  k % 4 == 0 ? 100 : 0);
+    }
+    p->spreadMilPower2Cells(48);
+    for (std::size_t k = 0; k < p->cellsList.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "cell " << k);
+        const auto id = static_cast<std::size_t>(p->cellsList[k]->linearArId);
+        EXPECT_EQ(read[id][0], own(k) * 0.9 + 0.5);
+        EXPECT_EQ(read[id][other->arId], k % 4 == 0 ? 100 : 0);
+        EXPECT_EQ(table[id].entries().size(), 1u + (k % 4 == 0 ? 1u : 0u));
+    }
+}
+
 TEST(Province, CapitalMilitaryControlCountsTheCityAndItsOwnNeighbours) {
     ModelWorld w(10, 8);
     w.start();
@@ -261,6 +310,95 @@ TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
     EXPECT_DOUBLE_EQ(pr->gatheredResources[C::PARAM_SOFTPOWER], 7);
     EXPECT_TRUE(w.cnt->hasProject(C::PROJ_RESEARCH));
     EXPECT_FALSE(w.prov->hasProject(C::PROJ_RESEARCH));
+}
+
+// Seeded needs and pools: needs met before, needs an earlier province meets, pools below zero.
+// The funding gives, bit for bit, what every paying province of every project in turn gives,
+// resource by resource.
+TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
+    constexpr int kParams = C::CONST_NUM_PARAMS;
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        std::mt19937 rng(seed);
+        ProvinceWorld w;
+        const std::vector<Province*> provs{w.prov, w.bareProvince(w.cnt, 8, 6, {}),
+                                           w.bareProvince(w.cnt, 3, 6, {})};
+        w.model->clearProjects();  // the new cities' own
+        const auto amount = [&rng] { return static_cast<double>(static_cast<int>(rng() % 13) - 2) / 3; };
+        std::vector<Project*> projects;
+        for (int k = 0; k < 8; ++k) {
+            Project* pr = fund(w, C::PARAM_FOOD, 0, static_cast<double>(rng() % 4) / 2, rng() % 2 == 0);
+            if (!pr->isCountryLevel) pr->provOwner = provs[rng() % provs.size()];
+            for (int r = 0; r < kParams; ++r) {
+                pr->gatheredResources[r] = amount();
+                pr->requiredResources[r] = rng() % 3 == 0 ? pr->gatheredResources[r] - rng() % 2
+                                                          : pr->gatheredResources[r] + amount();
+            }
+            pr->isActive = rng() % 8 != 0;
+            projects.push_back(pr);
+        }
+        for (Province* p : provs) {
+            p->resourcesDenominators4Projects.fill(0);
+            p->resourcesConvertedFromPrevTurn.fill(0);
+            for (int r = 0; r < kParams; ++r) p->resources2Spend2Projects[r] = amount() * 2;
+        }
+
+        // The plain walk, on copies.
+        struct Pools {
+            ResourceVector spend, denominators, converted;
+        };
+        std::vector<Pools> pools;
+        for (const Province* p : provs)
+            pools.push_back({p->resources2Spend2Projects, p->resourcesDenominators4Projects,
+                             p->resourcesConvertedFromPrevTurn});
+        std::vector<ResourceVector> gathered;
+        for (const Project* pr : projects) gathered.push_back(pr->gatheredResources);
+        const auto payers = [&](const Project* pr) {
+            std::vector<std::size_t> at;
+            for (std::size_t i = 0; i < provs.size(); ++i) {
+                if (pr->isCountryLevel || provs[i] == pr->provOwner) at.push_back(i);
+            }
+            return at;
+        };
+        for (std::size_t k = 0; k < projects.size(); ++k) {
+            if (!projects[k]->isActive) continue;
+            for (const std::size_t i : payers(projects[k])) {
+                for (int r = 0; r < kParams; ++r) {
+                    if (gathered[k][r] < projects[k]->requiredResources[r])
+                        pools[i].denominators[r] += projects[k]->weight;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < projects.size(); ++k) {
+            if (!projects[k]->isActive) continue;
+            const double weight = projects[k]->weight;
+            for (const std::size_t i : payers(projects[k])) {
+                for (int r = 0; r < kParams; ++r) {
+                    const double need = projects[k]->requiredResources[r] - gathered[k][r];
+                    if (need <= 0) continue;
+                    const double d = pools[i].denominators[r];
+                    const double share = d > 0 ? pools[i].spend[r] * weight / d : 0;
+                    pools[i].denominators[r] -= weight;
+                    pools[i].spend[r] -= share;
+                    if (share > need) {
+                        gathered[k][r] += need;
+                        pools[i].converted[r] += share - need;
+                    } else {
+                        gathered[k][r] += share;
+                    }
+                }
+            }
+        }
+
+        w.model->planBringingResources2Projects();
+        w.model->bringResources2Projects();
+        for (std::size_t k = 0; k < projects.size(); ++k)
+            EXPECT_EQ(projects[k]->gatheredResources, gathered[k]) << "seed " << seed << " project " << k;
+        for (std::size_t i = 0; i < provs.size(); ++i) {
+            EXPECT_EQ(provs[i]->resources2Spend2Projects, pools[i].spend) << "seed " << seed;
+            EXPECT_EQ(provs[i]->resourcesDenominators4Projects, pools[i].denominators) << "seed " << seed;
+            EXPECT_EQ(provs[i]->resourcesConvertedFromPrevTurn, pools[i].converted) << "seed " << seed;
+        }
+    }
 }
 
 TEST(Province, LabourConversionArrivesNextMove) {
