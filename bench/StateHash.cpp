@@ -54,7 +54,7 @@ std::uint64_t hashState(const GameHexMap& m) {
     for (const GameHexCell* c : m.linearCells) {
         h.i(idOf(c->ownerProv));
         hashBuilding(h, c->building.get());
-        h.arr(c->yeldCurrentVals);
+        h.arr(c->currentYelds());
         h.d(c->tmpVal);
         h.d(c->tmpVal2);
         const auto id = static_cast<std::size_t>(c->linearArId);

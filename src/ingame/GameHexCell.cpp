@@ -5,15 +5,110 @@
 #include "ingame/Province.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
 using C = Rux3Consts;
 
 // A cell that has to give up food still feeds one person.
-void loseFood(ResourceVector& y) {
+constexpr void loseFood(ResourceVector& y) {
     y[C::PARAM_FOOD] = std::max(y[C::PARAM_FOOD] - 1, 1.0);
 }
+
+// The land's yields by its type and overlays; whole numbers, at most a few.
+constexpr ResourceVector landYelds(int land, int overlayFlags) {
+    ResourceVector y{};
+    const auto has = [overlayFlags](int overlay) { return (overlayFlags & (1 << overlay)) != 0; };
+    switch (land) {
+        case C::LAND_GRASSLAND:
+            y[C::PARAM_FOOD] = 2;
+            break;
+        case C::LAND_DESERT:
+            y[C::PARAM_LABOR] = 1;
+            break;
+        case C::LAND_STEPPES:
+            y[C::PARAM_FOOD] = 1;
+            y[C::PARAM_LABOR] = 1;
+            break;
+        case C::LAND_TUNDRA:
+            y[C::PARAM_FOOD] = 1;
+            break;
+        case C::LAND_FRESHLAKE:
+            y[C::PARAM_FOOD] = 2;
+            y[C::PARAM_WEALTH] = 2;
+            break;
+        case C::LAND_SHORE:
+            y[C::PARAM_FOOD] = 1;
+            y[C::PARAM_WEALTH] = 2;
+            break;
+        case C::LAND_SEA:
+        case C::LAND_OCEAN:
+            y[C::PARAM_FOOD] = 1;
+            y[C::PARAM_WEALTH] = 1;
+            break;
+        default:
+            break;
+    }
+    // The order matters: later overlays overwrite what earlier ones set.
+    if (has(C::OVERLAY_FOREST)) {
+        y[C::PARAM_LABOR] += 2;
+        loseFood(y);
+    }
+    if (has(C::OVERLAY_JUNGLE)) {
+        y[C::PARAM_LABOR] = 0;
+        y[C::PARAM_WEALTH] = 0;
+        loseFood(y);
+    }
+    if (has(C::OVERLAY_HILLS)) {
+        y[C::PARAM_LABOR] += 2;
+        loseFood(y);
+    }
+    if (has(C::OVERLAY_MARSH)) {
+        y[C::PARAM_LABOR] = 0;
+        y[C::PARAM_WEALTH] = 0;
+        loseFood(y);
+    }
+    if (has(C::OVERLAY_MOUNTAINS)) {
+        y[C::PARAM_LABOR] += 1;
+        y[C::PARAM_WEALTH] = 0;
+        y[C::PARAM_FOOD] = 0;
+    }
+    if (has(C::OVERLAY_RIVER)) {
+        y[C::PARAM_WEALTH] += 1;
+        y[C::PARAM_FOOD] += 1;
+    }
+    return y;
+}
+
+// The yields of every land type below kLandTypes with every set of the six overlays: a new game
+// looks up tens of thousands of cells, whose land types and overlays branch unforeseeably.
+constexpr int kLandTypes = 16;
+constexpr int kOverlaySets = 1 << 6;
+
+constexpr int overlaySet(int overlayFlags) {
+    return (overlayFlags >> C::OVERLAY_RIVER) & (kOverlaySets - 1);
+}
+
+using SmallYelds = std::array<std::int8_t, C::CONST_NUM_PARAMS>;
+
+constexpr SmallYelds toSmall(const ResourceVector& y) {
+    SmallYelds s{};
+    for (std::size_t r = 0; r < y.size(); ++r) s[r] = static_cast<std::int8_t>(y[r]);
+    return s;
+}
+
+constexpr auto kLandYeldTable = [] {
+    std::array<SmallYelds, kLandTypes * kOverlaySets> t{};
+    for (int land = 0; land < kLandTypes; ++land) {
+        for (int set = 0; set < kOverlaySets; ++set)
+            t[static_cast<std::size_t>(land * kOverlaySets + set)] =
+                toSmall(landYelds(land, set << C::OVERLAY_RIVER));
+    }
+    return t;
+}();
 
 }  // namespace
 
@@ -22,8 +117,18 @@ void GameHexCell::setCoords(int ax, int ay) {
     coordY = ay;
     coordAffinX = ax - ay / 2;
     coordAffinY = ay;
-    coordGeomX = (ay % 2 + 1) * 0.5 * 1.74 + ax * 1.74;
-    coordGeomY = 0.5 * 2 + 0.75 * ay * 2;
+}
+
+ResourceVector GameHexCell::baseYelds() const {
+    ResourceVector y{};
+    for (std::size_t r = 0; r < y.size(); ++r) y[r] = yeldBase[r];
+    return y;
+}
+
+ResourceVector GameHexCell::currentYelds() const {
+    ResourceVector y{};
+    for (std::size_t r = 0; r < y.size(); ++r) y[r] = yeldCurrent[r];
+    return y;
 }
 
 bool GameHexCell::hasOverlay(int overlay) const {
@@ -33,73 +138,26 @@ bool GameHexCell::hasOverlay(int overlay) const {
 void GameHexCell::initPropertiesFromGenerated(GeneratedCellProperties* prop) {
     hexLandScape = prop;
     landTypeOfLandscape = prop != nullptr ? prop->rux3LandType : 0;
-    yeldBaseVals.fill(0);
+    SmallYelds y{};
     if (prop != nullptr) {
-        ResourceVector& y = yeldBaseVals;
-        switch (prop->rux3LandType) {
-            case C::LAND_GRASSLAND:
-                y[C::PARAM_FOOD] = 2;
-                break;
-            case C::LAND_DESERT:
-                y[C::PARAM_LABOR] = 1;
-                break;
-            case C::LAND_STEPPES:
-                y[C::PARAM_FOOD] = 1;
-                y[C::PARAM_LABOR] = 1;
-                break;
-            case C::LAND_TUNDRA:
-                y[C::PARAM_FOOD] = 1;
-                break;
-            case C::LAND_FRESHLAKE:
-                y[C::PARAM_FOOD] = 2;
-                y[C::PARAM_WEALTH] = 2;
-                break;
-            case C::LAND_SHORE:
-                y[C::PARAM_FOOD] = 1;
-                y[C::PARAM_WEALTH] = 2;
-                break;
-            case C::LAND_SEA:
-            case C::LAND_OCEAN:
-                y[C::PARAM_FOOD] = 1;
-                y[C::PARAM_WEALTH] = 1;
-                break;
-            default:
-                break;
-        }
-        // The order matters: later overlays overwrite what earlier ones set.
-        if (hasOverlay(C::OVERLAY_FOREST)) {
-            y[C::PARAM_LABOR] += 2;
-            loseFood(y);
-        }
-        if (hasOverlay(C::OVERLAY_JUNGLE)) {
-            y[C::PARAM_LABOR] = 0;
-            y[C::PARAM_WEALTH] = 0;
-            loseFood(y);
-        }
-        if (hasOverlay(C::OVERLAY_HILLS)) {
-            y[C::PARAM_LABOR] += 2;
-            loseFood(y);
-        }
-        if (hasOverlay(C::OVERLAY_MARSH)) {
-            y[C::PARAM_LABOR] = 0;
-            y[C::PARAM_WEALTH] = 0;
-            loseFood(y);
-        }
-        if (hasOverlay(C::OVERLAY_MOUNTAINS)) {
-            y[C::PARAM_LABOR] += 1;
-            y[C::PARAM_WEALTH] = 0;
-            y[C::PARAM_FOOD] = 0;
-        }
-        if (hasOverlay(C::OVERLAY_RIVER)) {
-            y[C::PARAM_WEALTH] += 1;
-            y[C::PARAM_FOOD] += 1;
+        const int land = prop->rux3LandType;
+        if (land >= 0 && land < kLandTypes) {
+            y = kLandYeldTable[static_cast<std::size_t>(land * kOverlaySets +
+                                                        overlaySet(prop->rux3OverlayFlags))];
+        } else {
+            y = toSmall(landYelds(land, prop->rux3OverlayFlags));
         }
     }
-    for (int r = 0; r < C::CONST_NUM_PARAMS; ++r) yeldCurrentVals[r] = yeldBaseVals[r] + yeldAddVals[r];
+    // The owner's and the building's additions stay.
+    for (std::size_t r = 0; r < y.size(); ++r) {
+        const int added = yeldCurrent[r] - yeldBase[r];
+        yeldBase[r] = y[r];
+        yeldCurrent[r] = static_cast<std::int8_t>(y[r] + added);
+    }
 }
 
 void GameHexCell::updateYelds() {
-    yeldAddVals.fill(0);
+    ResourceVector yeldAddVals{};
     const Country* owner = getOwnerCountry();
     if (owner != nullptr && owner->techLevels[C::TECH_SEA] >= 2) yeldAddVals[C::PARAM_WEALTH] += 1;
     if (building && !building->isCity) {
@@ -125,12 +183,13 @@ void GameHexCell::updateYelds() {
                 break;
         }
     }
-    for (int r = 0; r < C::CONST_NUM_PARAMS; ++r) yeldCurrentVals[r] = yeldBaseVals[r] + yeldAddVals[r];
+    for (std::size_t r = 0; r < yeldAddVals.size(); ++r)
+        yeldCurrent[r] = static_cast<std::int8_t>(yeldBase[r] + static_cast<int>(yeldAddVals[r]));
 }
 
 double GameHexCell::getYeldOfType(int tp) const {
     if (tp < 0 || tp >= C::CONST_NUM_PARAMS) return 0;
-    return yeldCurrentVals[tp];
+    return yeldOf(tp);
 }
 
 bool GameHexCell::canBuildBuilding(int bldgId) const {
@@ -184,7 +243,9 @@ void GameHexCell::buildCityBuilding(int cbldgId) {
 }
 
 void GameHexCell::retireBuilding() {
-    if (building) retiredBuildings.push_back(std::move(building));
+    if (!building) return;
+    if (!retiredBuildings) retiredBuildings = std::make_unique<std::vector<std::unique_ptr<CellBuilding>>>();
+    retiredBuildings->push_back(std::move(building));
 }
 
 void GameHexCell::clearBuildings() {
@@ -215,9 +276,8 @@ void GameHexCell::reset() {
     ownerProv = nullptr;
     if (building) building->reset();
     retireBuilding();
-    yeldBaseVals.fill(0);
-    yeldAddVals.fill(0);
-    yeldCurrentVals.fill(0);
+    yeldBase.fill(0);
+    yeldCurrent.fill(0);
     tmpVal = -1;
     tmpVal2 = -1;
 }

@@ -5,6 +5,7 @@
 #include "ingame/InlineList.h"
 #include "ingame/ResourceVector.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,15 @@ public:
 
     // Frees the buildings dropped since the last call. The model calls it once per game set-up,
     // so a building that the view may still point at outlives the game it was dropped in.
-    void releaseRetiredBuildings() { retiredBuildings.clear(); }
+    void releaseRetiredBuildings() { retiredBuildings.reset(); }
 
-    const ResourceVector& baseYelds() const { return yeldBaseVals; }
+    // Yields are small whole numbers, kept a byte each: a new game writes tens of thousands of cells.
+    ResourceVector baseYelds() const;
+    ResourceVector currentYelds() const;
+    // The current yield of a resource code known to be valid.
+    double yeldOf(int tp) const { return yeldCurrent[static_cast<std::size_t>(tp)]; }
+    // Where the current yields lie, for reading them ahead.
+    const void* currentYeldsAt() const { return yeldCurrent.data(); }
     // The landscape's land type as read at initPropertiesFromGenerated, 0 without one: the searches
     // read it for thousands of cells and the landscape record lies elsewhere in memory.
     int landType() const { return landTypeOfLandscape; }
@@ -52,9 +59,16 @@ public:
     int coordY = 0;
     int coordAffinX = 0;
     int coordAffinY = 0;
-    double coordGeomX = 0;
-    double coordGeomY = 0;
     int linearArId = 0;
+
+private:
+    // Beside the place, where it fills what would be padding.
+    int landTypeOfLandscape = 0;
+
+public:
+    // The place in the plane, worked out from coordX and coordY.
+    double coordGeomX() const { return (coordY % 2 + 1) * 0.5 * 1.74 + coordX * 1.74; }
+    double coordGeomY() const { return 0.5 * 2 + 0.75 * coordY * 2; }
     // Direction order W, NW, NE, E, SE, SW; first and last rows leave the missing two out.
     InlineList<GameHexCell*, 6> neighBours;
     // flows[k] is shared with neighBours[k].
@@ -64,14 +78,16 @@ public:
     std::unique_ptr<CellBuilding> building;
     double tmpVal = -1;
     double tmpVal2 = -1;
-    ResourceVector yeldCurrentVals{};
 
 private:
+    using SmallYelds = std::array<std::int8_t, Rux3Consts::CONST_NUM_PARAMS>;
+
     bool hasOverlay(int overlay) const;
     void retireBuilding();
 
-    int landTypeOfLandscape = 0;
-    std::vector<std::unique_ptr<CellBuilding>> retiredBuildings;
-    ResourceVector yeldBaseVals{};
-    ResourceVector yeldAddVals{};
+    // The land's yields, and those with the owner's and the building's additions.
+    SmallYelds yeldBase{};
+    SmallYelds yeldCurrent{};
+    // Made at the first building dropped: most cells never lose one.
+    std::unique_ptr<std::vector<std::unique_ptr<CellBuilding>>> retiredBuildings;
 };

@@ -45,13 +45,13 @@ void Province::gatherResources() {
         constexpr std::size_t ahead = 4;
         for (std::size_t i = 0; i < cellsList.size(); ++i) {
             if (i + ahead < cellsList.size()) {
-                const double* next = cellsList[i + ahead]->yeldCurrentVals.data();
+                const char* next = static_cast<const char*>(cellsList[i + ahead]->currentYeldsAt());
                 __builtin_prefetch(next);
                 __builtin_prefetch(next + kParams - 1);
             }
             const GameHexCell* c = cellsList[i];
             if (c == cityCell) continue;
-            for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->yeldCurrentVals[r];
+            for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->yeldOf(r);
             ++m;
         }
     }

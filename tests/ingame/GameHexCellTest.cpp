@@ -14,11 +14,11 @@ TEST(GameHexCell, CoordinatesInTheThreeSystems) {
     c.setCoords(4, 3);
     EXPECT_EQ(c.coordAffinX, 3);
     EXPECT_EQ(c.coordAffinY, 3);
-    EXPECT_DOUBLE_EQ(c.coordGeomX, 2 * 0.5 * 1.74 + 4 * 1.74);
-    EXPECT_DOUBLE_EQ(c.coordGeomY, 1 + 1.5 * 3);
+    EXPECT_DOUBLE_EQ(c.coordGeomX(), 2 * 0.5 * 1.74 + 4 * 1.74);
+    EXPECT_DOUBLE_EQ(c.coordGeomY(), 1 + 1.5 * 3);
     c.setCoords(2, 6);
     EXPECT_EQ(c.coordAffinX, -1);
-    EXPECT_DOUBLE_EQ(c.coordGeomX, 0.5 * 1.74 + 2 * 1.74);
+    EXPECT_DOUBLE_EQ(c.coordGeomX(), 0.5 * 1.74 + 2 * 1.74);
     EXPECT_EQ(c.toString(), "Cell 2, 6");
 }
 
@@ -48,6 +48,10 @@ TEST(GameHexCell, BaseYieldsByLandTypeAndOverlays) {
         {C::LAND_GRASSLAND, {C::OVERLAY_FOREST, C::OVERLAY_JUNGLE}, 1, 0, 0},
         {0, {}, 0, 0, 0},
         {9, {C::OVERLAY_RIVER}, 1, 1, 0},
+        // Land types past the known ones, and the flag of no overlay, count as nothing.
+        {40, {C::OVERLAY_FOREST}, 1, 0, 2},
+        {-3, {C::OVERLAY_HILLS, C::OVERLAY_RIVER}, 2, 1, 2},
+        {C::LAND_DESERT, {C::OVERLAY_NONE, C::OVERLAY_FOREST}, 1, 0, 3},
     };
     for (const auto& c : cases) {
         GeneratedCellProperties rec;
@@ -77,13 +81,20 @@ TEST(GameHexCell, LandBuildingsAddToTheCurrentYields) {
         ModelWorld::land(rec, C::LAND_DESERT);
         GameHexCell cell;
         cell.initPropertiesFromGenerated(&rec);
-        const ResourceVector before = cell.yeldCurrentVals;
+        const ResourceVector before = cell.currentYelds();
         cell.buildBuilding(c.bldg);
         ASSERT_TRUE(cell.building);
         EXPECT_EQ(cell.building->bldType, c.bldg);
         EXPECT_EQ(cell.building->baseCell, &cell);
         EXPECT_DOUBLE_EQ(cell.getYeldOfType(c.resource), before[c.resource] + 1) << "building " << c.bldg;
         EXPECT_DOUBLE_EQ(cell.baseYelds()[c.resource], before[c.resource]);
+        // New land keeps the building's addition.
+        GeneratedCellProperties other;
+        ModelWorld::land(other, C::LAND_GRASSLAND, {C::OVERLAY_RIVER});
+        cell.initPropertiesFromGenerated(&other);
+        EXPECT_DOUBLE_EQ(cell.getYeldOfType(c.resource), cell.baseYelds()[c.resource] + 1)
+            << "building " << c.bldg;
+        EXPECT_DOUBLE_EQ(cell.getYeldOfType(C::PARAM_WEALTH), 1);  // the new land's own
     }
     GeneratedCellProperties rec;
     ModelWorld::land(rec, C::LAND_DESERT);

@@ -223,9 +223,16 @@ public:
         T value;
     };
 
+    // What every row reads of its table.
+    struct Shared {
+        std::size_t countries = 0;
+        // Whether a row may hold entries since the last clear.
+        bool anyHeld = false;
+    };
+
     class Row {
     public:
-        explicit Row(const std::size_t* countries) : countries(countries) {}
+        explicit Row(Shared* shared) : shared(shared) {}
         Row(const Row&) = delete;
         Row& operator=(const Row&) = delete;
         Row(Row&&) = default;
@@ -239,12 +246,15 @@ public:
         // The country's value to change; a country without one gets an entry at zero.
         T& operator[](std::size_t country) {
             auto it = find(country);
-            if (it == held.end() || it->country != country) it = held.insert(it, Entry{country, T{}});
+            if (it == held.end() || it->country != country) {
+                it = held.insert(it, Entry{country, T{}});
+                shared->anyHeld = true;
+            }
             return it->value;
         }
         // The number of countries, as if every one had a value here.
-        std::size_t size() const { return *countries; }
-        bool empty() const { return *countries == 0; }
+        std::size_t size() const { return shared->countries; }
+        bool empty() const { return shared->countries == 0; }
         // The entries held, by country; sums over them add what a sum over every country adds.
         std::span<Entry> entries() { return held; }
         std::span<const Entry> entries() const { return held; }
@@ -297,7 +307,7 @@ public:
         }
 
         std::vector<Entry> held;
-        const std::size_t* countries;
+        Shared* shared;
     };
 
     CountryRowsByCell() = default;
@@ -309,16 +319,19 @@ public:
     void resetCells(std::size_t cells) {
         rows.clear();
         rows.reserve(cells);
-        for (std::size_t k = 0; k < cells; ++k) rows.emplace_back(&numCountries);
-        clearCountries();
+        for (std::size_t k = 0; k < cells; ++k) rows.emplace_back(&shared);
+        shared = Shared{};
     }
     void clearCountries() {
-        numCountries = 0;
-        for (Row& r : rows) r.clear();
+        // Rows that never took an entry, as in a new model's first game, are not walked.
+        if (shared.anyHeld) {
+            for (Row& r : rows) r.clear();
+        }
+        shared = Shared{};
     }
     // A new country that has nothing on any cell yet.
-    void addCountry() { ++numCountries; }
-    std::size_t countries() const { return numCountries; }
+    void addCountry() { ++shared.countries; }
+    std::size_t countries() const { return shared.countries; }
     // Entries held over all cells.
     std::size_t entries() const {
         std::size_t n = 0;
@@ -337,5 +350,5 @@ public:
 
 private:
     std::vector<Row> rows;
-    std::size_t numCountries = 0;
+    Shared shared;
 };

@@ -106,7 +106,13 @@ void GameHexMap::updateSides() {
             for (const HexOffset& d : neighCoords[j % 2]) {
                 const int nj = j + d.y;
                 if (nj < 0 || nj >= dim_j) continue;
-                const int ni = (i + d.x + dim_i) % dim_i;
+                // Offsets are one column at most: the wrap needs no division.
+                int ni = i + d.x;
+                if (ni < 0) {
+                    ni += dim_i;
+                } else if (ni >= dim_i) {
+                    ni -= dim_i;
+                }
                 const int nbAt = nj + ni * dim_j;
                 const auto nbBase = static_cast<std::size_t>(nbAt) * 6;
                 const int nbSlots = slots[static_cast<std::size_t>(nbAt)];

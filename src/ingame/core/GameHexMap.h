@@ -105,9 +105,10 @@ public:
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
                                                int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
-    // The expansion and city-site searches keep their last answers and hand them out again while
-    // nothing they read has changed. Code that edits landscape, owners or sight other than through
-    // the model's methods (test fixtures), or frees a cell, calls this before searching again.
+    // The expansion and city-site searches keep their last answers, and the exploration search an empty
+    // one, and hand them out again while nothing they read has changed. Code that edits landscape, owners
+    // or sight other than through the model's methods (test fixtures), or frees a cell, calls this
+    // before searching again.
     void forgetSearches();
     // Set, every kept answer (and every answer known to be empty) is searched again too, and each
     // difference is counted in keptSearchFaults and told on stderr.
@@ -389,6 +390,17 @@ private:
         std::vector<int> seenSince;
     };
     std::vector<NoCitySite> noCitySites;
+    // By country arId: the start and the scoutable land of the last exploration walk that met no
+    // unseen cell. A country's sight only grows, and a cell it comes to see was not met by that
+    // walk (met, it would have been a candidate), so the answer stays empty while both are the same.
+    struct NoExploration {
+        bool held = false;
+        bool hadSight = false;
+        std::array<int, Rux3Consts::CONST_NUM_LANDS> scoutable{};
+        std::vector<int> start;
+    };
+    std::vector<NoExploration> noExplorations;
+    bool noExplorationHolds(const Country* cnt) const;
     std::uint32_t searchClock = 0;
     // By linearArId: the cell's block, and whether a neighbour lies in another block.
     std::vector<int> cellBlocks;

@@ -40,7 +40,7 @@ int distance(const GameHexCell* a, const GameHexCell* b) {
 
 // Direction of b as seen from a, on the cells' centres.
 double directionFromTo(const GameHexCell* a, const GameHexCell* b) {
-    return Routines::calcAngleBetweenPoints(b->coordGeomX, b->coordGeomY, a->coordGeomX, a->coordGeomY);
+    return Routines::calcAngleBetweenPoints(b->coordGeomX(), b->coordGeomY(), a->coordGeomX(), a->coordGeomY());
 }
 
 bool belongsTo(const GameHexCell* cl, const Country* cnt) {

@@ -117,6 +117,7 @@ bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
 void GameHexMap::forgetSearches() {
     keptSearches.clear();
     noCitySites.clear();
+    noExplorations.clear();
     // Listed again for the grid as it is now, which may have been resized since.
     openLandListed = false;
     openLand.clear();
@@ -413,13 +414,36 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
     return cellKinds;
 }
 
-// Never kept: each exploration reveals cells next to the walk, so the next answer always differs.
+bool GameHexMap::noExplorationHolds(const Country* cnt) const {
+    const auto id = static_cast<std::size_t>(cnt->arId);
+    if (cnt->arId < 0 || id >= noExplorations.size()) return false;
+    const NoExploration& ne = noExplorations[id];
+    if (!ne.held || ne.hadSight != (sightOf(cnt) != nullptr) || ne.scoutable != cnt->cellsWhereSentryAllowed)
+        return false;
+    std::size_t k = 0;
+    for (const Province* p : cnt->provsList) {
+        for (const GameHexCell* c : p->cellsList) {
+            if (k == ne.start.size() || ne.start[k] != c->linearArId) return false;
+            ++k;
+        }
+    }
+    return k == ne.start.size();
+}
+
+// Only an empty answer is kept: each exploration reveals cells next to the walk, so a later answer
+// with candidates differs. On a small map every cell a scout may reach is soon seen, and then
+// most walks meet nothing.
 // A walk from the own cells, one step per generation, over seen cells a scout may enter; each
 // unseen neighbour met is a candidate at its distance. Every step costs the same, so a cell is
 // nearest when first met, and past 99 steps nothing more can be listed. The walk reads the land,
 // its marks and, away from the grid's edges, the neighbours from flat lists or their places,
 // never from the scattered cells; those are read once the walk is over, for the candidates only.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
+    const bool keptEmpty = noExplorationHolds(cnt);
+    if (keptEmpty) {
+        ++keptCounts.reused;
+        if (!checkKeptSearches) return;
+    }
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
     const std::uint8_t* lands = listLandTypes().data();
@@ -489,6 +513,24 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         for (std::size_t d = 0; d < 6; ++d) {
             const int n = neighbours[std::size_t{c} * 6 + d];
             if (n >= 0) visit(n);
+        }
+    }
+    if (keptEmpty && found != 0) {
+        ++keptSearchFaults;
+        std::fprintf(stderr, "kept empty exploration search of country %d is stale\n", cnt->arId);
+    }
+    if (cnt->arId >= 0) {
+        const auto id = static_cast<std::size_t>(cnt->arId);
+        if (found == 0 && !keptEmpty) {
+            if (id >= noExplorations.size()) noExplorations.resize(id + 1);
+            NoExploration& ne = noExplorations[id];
+            ne.held = true;
+            ne.hadSight = seen != nullptr;
+            ne.scoutable = cnt->cellsWhereSentryAllowed;
+            ne.start.assign(walk, walk + starts);
+            ++keptCounts.searched;
+        } else if (found != 0 && id < noExplorations.size()) {
+            noExplorations[id].held = false;
         }
     }
     // The candidates' cells a few ahead, so their reads overlap.

@@ -206,6 +206,13 @@ TEST(CellsByCountries, ANewGameStartsWithNoCountriesAndZeros) {
         EXPECT_EQ(sight[c][0], 0);
         EXPECT_EQ(rows[c][0], 0);
     }
+    // What a game holds goes at the next clear, however few countries it had.
+    rows[2][0] = 5;
+    rows.clearCountries();
+    EXPECT_EQ(rows.entries(), 0u);
+    rows[1][3] = 2;  // a value taken before any country is added
+    rows.clearCountries();
+    EXPECT_EQ(rows.entries(), 0u);
     // A grid of another size reads zero everywhere, past the old grid too.
     sight.resetCells(200);
     sight.addCountry();
@@ -280,7 +287,7 @@ TEST(CellsByCountries, ARowGrowingPastItsFirstEntriesKeepsEveryValue) {
     }
     // Moved rows carry their entries, whether held in the row or in a block.
     for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{24}}) {
-        std::size_t countries = 50;
+        CountryRowsByCell<int>::Shared countries{50};
         CountryRowsByCell<int>::Row row(&countries);
         for (std::size_t c = 0; c < n; ++c) row[c * 2] = static_cast<int>(c) + 100;
         CountryRowsByCell<int>::Row moved(std::move(row));

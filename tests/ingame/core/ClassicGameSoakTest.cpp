@@ -25,7 +25,7 @@ bool finite(const ResourceVector& v) {
 std::string brokenInvariant(const GameHexMap& m) {
     for (const GameHexCell* c : m.linearCells) {
         if (c->tmpVal != -1) return "scratch value left on " + c->toString();
-        if (!finite(c->yeldCurrentVals)) return "yields of " + c->toString();
+        if (!finite(c->currentYelds())) return "yields of " + c->toString();
         if (c->ownerProv != nullptr) {
             const Country* owner = c->ownerProv->ownerCountry;
             if (owner == nullptr || !owner->isActive) return "owner of " + c->toString();

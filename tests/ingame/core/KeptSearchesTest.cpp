@@ -197,6 +197,70 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerIsAskedAgainOnceSightOrLandGrows) {
     }
 }
 
+// An empty exploration answer is handed out again while the own cells and the scoutable land
+// stay the same, and searched again once either changes; new sight alone never makes it wrong.
+TEST(KeptSearches, AnEmptyExplorationAnswerIsKeptUntilOwnCellsOrScoutableLandChange) {
+    ProjectsWorld w(20, 8);
+    // Two straits no scout may cross yet, the rows wrapping round: land from 11 to 18 beyond them.
+    for (int y = 0; y < 8; ++y) {
+        w.shape(10, y, C::LAND_SEA);
+        w.shape(19, y, C::LAND_SEA);
+    }
+    w.start();
+    Country* cnt = w.country();
+    Province* prov = w.bareProvince(cnt, 4, 3, {});
+    for (const GameHexCell* c : w.model->linearCells) {
+        if (c->coordX <= 10 || c->coordX == 19) w.see(cnt, c);
+    }
+    // The answer's size, and whether it was the kept one; each answer is also the new walk's.
+    const auto answer = [&] {
+        const std::uint64_t reused = w.model->keptSearchCounts().reused;
+        const Answer got = ask(w, cnt, -1, C::PROJ_EXPLORATION);
+        const bool kept = w.model->keptSearchCounts().reused > reused;
+        EXPECT_EQ(got, askAnew(w, cnt, -1, C::PROJ_EXPLORATION));
+        // Asked anew, the searches were forgotten: the first question rebuilds what was kept.
+        ask(w, cnt, -1, C::PROJ_EXPLORATION);
+        return std::make_pair(got.size(), kept);
+    };
+    ASSERT_TRUE(ask(w, cnt, -1, C::PROJ_EXPLORATION).empty());
+    ASSERT_EQ(answer(), std::make_pair(std::size_t{0}, true));
+    // Sight beyond the strait, given the way the game gives it, keeps the answer empty.
+    w.model->giveCountryVisibilityAroundCell(cnt, w.cell(15, 3));
+    EXPECT_EQ(answer(), std::make_pair(std::size_t{0}, true));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool found;
+    };
+    const Step steps[] = {
+        {"the sea may be scouted", [&] { cnt->cellsWhereSentryAllowed[C::LAND_SEA] = 1; }, true},
+        {"the sea closed again", [&] { cnt->cellsWhereSentryAllowed[C::LAND_SEA] = 0; }, false},
+        {"a cell held across the strait", [&] { w.model->attachCell2Province(w.cell(12, 3), prov); }, true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        const auto [found, kept] = answer();
+        EXPECT_EQ(found != 0, s.found) << s.what;
+        EXPECT_FALSE(kept) << s.what;
+    }
+
+    // Sight taken away behind the model's back: checking tells the stale empty answer, and the
+    // answer is searched again once the searches are forgotten.
+    for (const GameHexCell* c : w.model->linearCells) w.model->giveCountryVisibilityAroundCell(cnt, c);
+    ASSERT_EQ(answer().first, 0u);
+    w.model->cellsVisibilitiesByCountries[w.cell(18, 5)->linearArId][cnt->arId] = 0;
+    {
+        CheckingKeptSearches checking;
+        ask(w, cnt, -1, C::PROJ_EXPLORATION);
+        EXPECT_EQ(checking.newFaults(), 1u);
+    }
+    w.model->forgetSearches();
+    const Answer after = ask(w, cnt, -1, C::PROJ_EXPLORATION);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(std::get<0>(after[0]), w.cell(18, 5)->linearArId);
+}
+
 // The marks of taken land follow the grid when it is resized between games.
 TEST(KeptSearches, AResizedGridIsMarkedAnew) {
     ProjectsWorld w(10, 8);

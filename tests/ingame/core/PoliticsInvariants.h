@@ -41,7 +41,7 @@ inline std::string brokenPoliticsInvariant(const GameHexMap& m, bool tableValues
     std::size_t ownedCells = 0;
     for (const GameHexCell* c : m.linearCells) {
         if (c->tmpVal != -1) return "scratch value left on " + c->toString();
-        if (!finite(c->yeldCurrentVals)) return "yields of " + c->toString();
+        if (!finite(c->currentYelds())) return "yields of " + c->toString();
         if (c->ownerProv != nullptr) ++ownedCells;
         const auto id = static_cast<std::size_t>(c->linearArId);
         if (m.cellsVisibilitiesByCountries[id].size() != m.countries.size() ||
