@@ -126,6 +126,11 @@ void BM_ClassicGameLong(benchmark::State& state) {
         // How often the large searches could hand out their kept answer.
         state.counters["searches_reused"] = static_cast<double>(model.keptSearchCounts().reused);
         state.counters["searches_made"] = static_cast<double>(model.keptSearchCounts().searched);
+        // How much of the exploration walks was taken up from the kept ones.
+        const auto& counts = model.keptSearchCounts();
+        state.counters["explorations"] = static_cast<double>(counts.explorations);
+        state.counters["explorations_resumed"] = static_cast<double>(counts.explorationsResumed);
+        state.counters["exploration_cells_walked"] = static_cast<double>(counts.explorationCellsWalked);
     }
 }
 

@@ -29,6 +29,8 @@ public:
         // The same strip: a strip stays where it is when countries are added.
         bool operator==(const Strip&) const = default;
         explicit operator bool() const { return words != nullptr; }
+        // The strip's words, a bit per cell from the lowest.
+        const std::uint64_t* data() const { return words; }
 
     private:
         const std::uint64_t* words = nullptr;

@@ -105,11 +105,15 @@ public:
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
                                                int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
-    // The expansion and city-site searches keep their last answers, and the exploration search an empty
-    // one, and hand them out again while nothing they read has changed. Code that edits landscape, owners
-    // or sight other than through the model's methods (test fixtures), or frees a cell, calls this
-    // before searching again.
+    // The expansion and city-site searches keep their last answers, and the exploration search its
+    // walk, and hand them out again while nothing they read has changed. Code that edits landscape,
+    // owners or sight other than through the model's methods (test fixtures), or frees a cell, calls
+    // this before searching again.
     void forgetSearches();
+    // A country out of the game explores no more: its kept walk goes.
+    void forgetExplorationOf(const Country* cnt);
+    // Countries whose last exploration walk is kept.
+    std::size_t keptExplorationWalks() const;
     // Set, every kept answer (and every answer known to be empty) is searched again too, and each
     // difference is counted in keptSearchFaults and told on stderr.
     static inline bool checkKeptSearches = false;
@@ -117,6 +121,11 @@ public:
     struct KeptSearchCounts {
         std::uint64_t reused = 0;
         std::uint64_t searched = 0;
+        // Exploration walks made, those taken up part way from a kept one (a kept walk that serves
+        // whole counts as reused), and the cells walked in all.
+        std::uint64_t explorations = 0;
+        std::uint64_t explorationsResumed = 0;
+        std::uint64_t explorationCellsWalked = 0;
     };
     const KeptSearchCounts& keptSearchCounts() const { return keptCounts; }
 
@@ -238,6 +247,7 @@ private:
 
     // The flow model's steps.
     friend struct GameHexMapFlowsPeer;
+    friend struct GameHexMapSearchesPeer;
     void applyMilitaryActionOfCountry(Country* cnt);
     void applyOrdersOfCountry(Country* cnt);
     // Takes the flat copies; the foreign marks are trusted only right after an experimental move.
@@ -354,6 +364,43 @@ private:
         int steps;
     };
     std::vector<ExploreHit> exploreHits;
+    // Each country's last exploration walk. The walk reads only the own cells, which land a scout
+    // may enter, and sight: a cell's sight is first read in the generation it is first met, and a
+    // cell newly seen was met, if at all, as a candidate. So while the own cells and the scoutable
+    // land stay the same and sight only grows, the walk up to the nearest candidate seen since is
+    // the same, and is walked again only from that candidate's generation on.
+    struct KeptExploration {
+        std::vector<std::uint64_t> sight;  // the country's sight as walked, word for word
+        std::vector<std::uint64_t> met;
+        std::vector<int> walk;              // the own cells, then the walk generation by generation
+        std::vector<std::uint32_t> bounds;  // where each generation starts in walk
+        std::vector<ExploreHit> hits;
+        std::size_t starts = 0;
+        std::array<std::uint8_t, Rux3Consts::CONST_NUM_LANDS> scoutable{};
+    };
+    std::vector<std::unique_ptr<KeptExploration>> keptExplorations;
+    // Walks on from walk[k] with the generation `steps` and the given marks, as the exploration
+    // walk does; returns the cells listed, and `found` the candidates.
+    struct ExploreRun {
+        int* walk;
+        std::size_t walked;
+        std::size_t k;
+        int steps;
+        ExploreHit* hits;
+        std::size_t found;
+        std::uint64_t* met;
+        std::vector<std::uint32_t>* bounds;
+    };
+    void walkOnExploring(ExploreRun& run, SeenCellsByCountries::Strip seen, const std::uint8_t* lands,
+                         const std::array<std::uint8_t, 256>& scoutable) const;
+    // The generation from which the kept walk must be walked again: 1 for all of it, past the
+    // farthest generation for none.
+    int exploreResumeGeneration(const KeptExploration& k, SeenCellsByCountries::Strip seen);
+    // With checkKeptSearches: the kept walk's candidates must be a fresh walk's.
+    void checkKeptExploration(const KeptExploration& kept, SeenCellsByCountries::Strip seen,
+                              const std::uint8_t* lands, const std::array<std::uint8_t, 256>& scoutable,
+                              const Country* cnt) const;
+    std::vector<std::uint8_t> exploreHitSteps;
 
     // A search's last answer and what it read. The start (own cells, capitals, and for city sites
     // whether an own cell feeds) is compared whole. Elsewhere a search reads sight, and owners only
@@ -390,17 +437,6 @@ private:
         std::vector<int> seenSince;
     };
     std::vector<NoCitySite> noCitySites;
-    // By country arId: the start and the scoutable land of the last exploration walk that met no
-    // unseen cell. A country's sight only grows, and a cell it comes to see was not met by that
-    // walk (met, it would have been a candidate), so the answer stays empty while both are the same.
-    struct NoExploration {
-        bool held = false;
-        bool hadSight = false;
-        std::array<int, Rux3Consts::CONST_NUM_LANDS> scoutable{};
-        std::vector<int> start;
-    };
-    std::vector<NoExploration> noExplorations;
-    bool noExplorationHolds(const Country* cnt) const;
     std::uint32_t searchClock = 0;
     // By linearArId: the cell's block, and whether a neighbour lies in another block.
     std::vector<int> cellBlocks;

@@ -255,6 +255,7 @@ void GameHexMap::try2CaptureCellsBelowArmy(Army* arm) {
                 loser->isActive = false;
                 // Out of the game, it sees no more: its sight shrinks to what it saw.
                 cellsVisibilitiesByCountries.pack(static_cast<std::size_t>(loser->arId));
+                forgetExplorationOf(loser);
                 if (loser->arId == 0) {
                     if (auto* ui = InterfaceReceiver::ruxInterface) {
                         ui->showMessage(

@@ -196,6 +196,7 @@ void GameHexMap::attachCountryAsProvince2Metro(Country* targetCountry, Country* 
     targetCountry->isActive = false;
     // Out of the game, it sees no more: its sight shrinks to what it saw.
     cellsVisibilitiesByCountries.pack(static_cast<std::size_t>(targetCountry->arId));
+    forgetExplorationOf(targetCountry);
     clearProjectsOfCountry(targetCountry);
     // Its armies would march on for nobody; they go with the country.
     clearArmiesOfCountry(targetCountry);

@@ -117,7 +117,6 @@ bool GameHexMap::seenBy(const Country* cnt, const GameHexCell* cl) const {
 void GameHexMap::forgetSearches() {
     keptSearches.clear();
     noCitySites.clear();
-    noExplorations.clear();
     // Listed again for the grid as it is now, which may have been resized since.
     openLandListed = false;
     openLand.clear();
@@ -125,6 +124,7 @@ void GameHexMap::forgetSearches() {
     buildableLand.clear();
     closedCells.clear();
     searchLandTypes.clear();
+    keptExplorations.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -414,61 +414,190 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
     return cellKinds;
 }
 
-bool GameHexMap::noExplorationHolds(const Country* cnt) const {
-    const auto id = static_cast<std::size_t>(cnt->arId);
-    if (cnt->arId < 0 || id >= noExplorations.size()) return false;
-    const NoExploration& ne = noExplorations[id];
-    if (!ne.held || ne.hadSight != (sightOf(cnt) != nullptr) || ne.scoutable != cnt->cellsWhereSentryAllowed)
-        return false;
-    std::size_t k = 0;
-    for (const Province* p : cnt->provsList) {
-        for (const GameHexCell* c : p->cellsList) {
-            if (k == ne.start.size() || ne.start[k] != c->linearArId) return false;
-            ++k;
-        }
-    }
-    return k == ne.start.size();
-}
-
-// Only an empty answer is kept: each exploration reveals cells next to the walk, so a later answer
-// with candidates differs. On a small map every cell a scout may reach is soon seen, and then
-// most walks meet nothing.
 // A walk from the own cells, one step per generation, over seen cells a scout may enter; each
 // unseen neighbour met is a candidate at its distance. Every step costs the same, so a cell is
 // nearest when first met, and past 99 steps nothing more can be listed. The walk reads the land,
 // its marks and, away from the grid's edges, the neighbours from flat lists or their places,
 // never from the scattered cells; those are read once the walk is over, for the candidates only.
+// Each exploration reveals cells next to the walk, so an answer is never the same twice, but its
+// nearer generations mostly are: the walk is kept, and walked again from the first that changed.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
-    const bool keptEmpty = noExplorationHolds(cnt);
-    if (keptEmpty) {
-        ++keptCounts.reused;
-        if (!checkKeptSearches) return;
-    }
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
     const std::uint8_t* lands = listLandTypes().data();
     std::array<std::uint8_t, 256> scoutable{};
     for (int land = 0; land < C::CONST_NUM_LANDS; ++land)
         scoutable[static_cast<std::size_t>(land)] = cnt->cellsWhereSentryAllowed[land] != 0 ? 1 : 0;
-    exploreMet.assign((linearCells.size() + 63) / 64, 0);
-    std::uint64_t* met = exploreMet.data();
+    const std::size_t words = (linearCells.size() + 63) / 64;
+    exploreMet.resize(words);
     // Each cell joins the walk once, but for own cells listed twice, and is a candidate once: the
     // lists are sized for that and written through plain pointers.
     std::size_t starts = 0;
     for (const Province* p : cnt->provsList) starts += p->cellsList.size();
     if (exploreWalk.size() < starts + linearCells.size()) exploreWalk.resize(starts + linearCells.size());
-    int* walk = exploreWalk.data();
-    std::size_t walked = 0;
     if (exploreHits.size() < linearCells.size()) exploreHits.resize(linearCells.size());
-    ExploreHit* hits = exploreHits.data();
-    std::size_t found = 0;
+    ExploreRun run{exploreWalk.data(), 0, 0, 1, exploreHits.data(), 0, exploreMet.data(), nullptr};
     for (const Province* p : cnt->provsList) {
-        for (const GameHexCell* c : p->cellsList) {
-            const auto at = static_cast<std::size_t>(c->linearArId);
-            met[at >> 6] |= std::uint64_t{1} << (at & 63);
-            walk[walked++] = c->linearArId;
+        for (const GameHexCell* c : p->cellsList) run.walk[run.walked++] = c->linearArId;
+    }
+    // A kept walk serves while it was walked from the same own cells over the same land and sight
+    // has only grown since.
+    const auto id = static_cast<std::size_t>(cnt->arId);
+    const bool keepable =
+        seen != nullptr && cnt->arId >= 0 && cellsVisibilitiesByCountries.size() == linearCells.size();
+    if (keepable && keptExplorations.size() <= id) keptExplorations.resize(id + 1);
+    KeptExploration* kept = keepable ? keptExplorations[id].get() : nullptr;
+    const bool sameStart = kept != nullptr && kept->starts == starts && kept->sight.size() == words &&
+                           std::equal(run.walk, run.walk + starts, kept->walk.begin()) &&
+                           std::equal(kept->scoutable.begin(), kept->scoutable.end(), scoutable.begin());
+    const int from = sameStart ? exploreResumeGeneration(*kept, seen) : 1;
+    ++keptCounts.explorations;
+    if (keepable && kept == nullptr) {
+        keptExplorations[id] = std::make_unique<KeptExploration>();
+        kept = keptExplorations[id].get();
+    }
+    if (from <= 1) {
+        // Walked afresh; a kept walk is walked in its own marks.
+        if (kept != nullptr) {
+            kept->met.assign(words, 0);
+            run.met = kept->met.data();
+            kept->bounds.assign({0, static_cast<std::uint32_t>(starts)});
+            run.bounds = &kept->bounds;
+        } else {
+            std::fill(exploreMet.begin(), exploreMet.end(), 0);
+        }
+        for (std::size_t k = 0; k < starts; ++k) {
+            const auto at = static_cast<std::size_t>(run.walk[k]);
+            run.met[at >> 6] |= std::uint64_t{1} << (at & 63);
+        }
+        walkOnExploring(run, seen, lands, scoutable);
+        keptCounts.explorationCellsWalked += run.walked;
+        if (kept != nullptr) {
+            kept->walk.assign(run.walk, run.walk + run.walked);
+            kept->hits.assign(run.hits, run.hits + run.found);
+        }
+    } else if (static_cast<std::size_t>(from) < kept->bounds.size()) {
+        // Back to where the kept walk began generation `from`: its cells and candidates before, and
+        // the marks of those alone. The walk goes on from the generation before, listed again here.
+        ++keptCounts.explorationsResumed;
+        const std::size_t k = kept->bounds[static_cast<std::size_t>(from) - 1];
+        const std::size_t walked = kept->bounds[static_cast<std::size_t>(from)];
+        std::uint64_t* met = kept->met.data();
+        const auto unmark = [met](int cell) {
+            const auto at = static_cast<std::size_t>(cell);
+            met[at >> 6] &= ~(std::uint64_t{1} << (at & 63));
+        };
+        for (std::size_t j = walked; j < kept->walk.size(); ++j) unmark(kept->walk[j]);
+        std::size_t found = 0;
+        while (found < kept->hits.size() && kept->hits[found].steps < from) ++found;
+        for (std::size_t j = found; j < kept->hits.size(); ++j) unmark(kept->hits[j].cell);
+        std::copy(kept->walk.begin() + static_cast<std::ptrdiff_t>(k),
+                  kept->walk.begin() + static_cast<std::ptrdiff_t>(walked), run.walk + k);
+        kept->bounds.resize(static_cast<std::size_t>(from) + 1);
+        run = {run.walk, walked, k, from, run.hits, found, met, &kept->bounds};
+        walkOnExploring(run, seen, lands, scoutable);
+        keptCounts.explorationCellsWalked += run.walked - k;
+        kept->walk.resize(walked);
+        kept->walk.insert(kept->walk.end(), run.walk + walked, run.walk + run.walked);
+        kept->hits.resize(found);
+        kept->hits.insert(kept->hits.end(), run.hits + found, run.hits + run.found);
+    } else {
+        // Nothing the walk met has changed: on a small map, where all a scout may reach is soon
+        // seen, most answers are empty and stay so.
+        ++keptCounts.reused;
+    }
+    if (kept != nullptr) {
+        if (checkKeptSearches && from > 1) checkKeptExploration(*kept, seen, lands, scoutable, cnt);
+        kept->sight.assign(seen.data(), seen.data() + words);
+        kept->starts = starts;
+        std::copy_n(scoutable.begin(), kept->scoutable.size(), kept->scoutable.begin());
+        run.hits = kept->hits.data();
+        run.found = kept->hits.size();
+    }
+    // The candidates' cells a few ahead, so their reads overlap.
+    const ExploreHit* hits = run.hits;
+    const std::size_t found = run.found;
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < found; ++k) {
+        if (k + 2 * ahead < found)
+            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
+        if (k + ahead < found) {
+            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
+            __builtin_prefetch(&next->coordAffinX);
+            __builtin_prefetch(&next->tmpVal2);
+        }
+        addWithValue(res, linearCells[static_cast<std::size_t>(hits[k].cell)], hits[k].steps);
+    }
+    setDistancePrices(provincesOf(cnt), res, first);
+}
+
+void GameHexMap::checkKeptExploration(const KeptExploration& kept, SeenCellsByCountries::Strip seen,
+                                      const std::uint8_t* lands,
+                                      const std::array<std::uint8_t, 256>& scoutable,
+                                      const Country* cnt) const {
+    const std::size_t starts = kept.starts;
+    std::vector<int> walk(starts + linearCells.size());
+    std::vector<ExploreHit> hits(linearCells.size());
+    std::vector<std::uint64_t> met(kept.met.size(), 0);
+    std::copy_n(kept.walk.begin(), starts, walk.begin());
+    for (std::size_t k = 0; k < starts; ++k) {
+        const auto at = static_cast<std::size_t>(walk[k]);
+        met[at >> 6] |= std::uint64_t{1} << (at & 63);
+    }
+    ExploreRun fresh{walk.data(), starts, 0, 1, hits.data(), 0, met.data(), nullptr};
+    walkOnExploring(fresh, seen, lands, scoutable);
+    const bool same =
+        fresh.found == kept.hits.size() && std::equal(kept.hits.begin(), kept.hits.end(), hits.begin(),
+                                                      [](const ExploreHit& a, const ExploreHit& b) {
+                                                          return a.cell == b.cell && a.steps == b.steps;
+                                                      });
+    if (same) return;
+    ++keptSearchFaults;
+    std::fprintf(stderr, "kept exploration walk of country %d is stale\n", cnt->arId);
+}
+
+int GameHexMap::exploreResumeGeneration(const KeptExploration& k, SeenCellsByCountries::Strip seen) {
+    constexpr int never = INT_MAX;
+    const std::uint64_t* now = seen.data();
+    int from = never;
+    bool stepsListed = false;
+    for (std::size_t w = 0; w < k.sight.size(); ++w) {
+        const std::uint64_t was = k.sight[w];
+        if (now[w] == was) continue;
+        // Sight lost may open a way or close one anywhere: walk it all again.
+        if ((was & ~now[w]) != 0) {
+            from = 1;
+            break;
+        }
+        // Newly seen cells the walk met were candidates; others it never reached.
+        for (std::uint64_t bits = now[w] & ~was & k.met[w]; bits != 0; bits &= bits - 1) {
+            if (!stepsListed) {
+                if (exploreHitSteps.size() != linearCells.size())
+                    exploreHitSteps.assign(linearCells.size(), 0);
+                for (const ExploreHit& h : k.hits)
+                    exploreHitSteps[static_cast<std::size_t>(h.cell)] = static_cast<std::uint8_t>(h.steps);
+                stepsListed = true;
+            }
+            const std::size_t at = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            // An own cell is marked before the walk, whatever its sight.
+            if (exploreHitSteps[at] != 0) from = std::min(from, static_cast<int>(exploreHitSteps[at]));
         }
     }
+    if (stepsListed) {
+        for (const ExploreHit& h : k.hits) exploreHitSteps[static_cast<std::size_t>(h.cell)] = 0;
+    }
+    return from;
+}
+
+void GameHexMap::walkOnExploring(ExploreRun& run, SeenCellsByCountries::Strip seen, const std::uint8_t* lands,
+                                 const std::array<std::uint8_t, 256>& scoutable) const {
+    int* walk = run.walk;
+    std::size_t walked = run.walked;
+    ExploreHit* hits = run.hits;
+    std::size_t found = run.found;
+    std::uint64_t* met = run.met;
+    int steps = run.steps;
+    std::vector<std::uint32_t>* bounds = run.bounds;
     // A cell off the first and last rows and columns has all six neighbours, at fixed offsets.
     // Places fit 32 bits, whose division is the quicker.
     const auto rows = static_cast<std::uint32_t>(std::max(dim_j, 1));
@@ -482,7 +611,6 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
     }
     const int* neighbours = neighbourIds.data();
     constexpr int farthest = 99;
-    int steps = 1;
     const auto visit = [&](int n) {
         const auto at = static_cast<std::size_t>(n);
         const std::uint64_t bit = std::uint64_t{1} << (at & 63);
@@ -498,8 +626,9 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         }
     };
     std::size_t generationEnd = walked;
-    for (std::size_t k = 0; k < walked; ++k) {
+    for (std::size_t k = run.k; k < walked; ++k) {
         if (k == generationEnd) {
+            if (bounds != nullptr) bounds->push_back(static_cast<std::uint32_t>(walked));
             if (++steps > farthest) break;
             generationEnd = walked;
         }
@@ -515,37 +644,19 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
             if (n >= 0) visit(n);
         }
     }
-    if (keptEmpty && found != 0) {
-        ++keptSearchFaults;
-        std::fprintf(stderr, "kept empty exploration search of country %d is stale\n", cnt->arId);
-    }
-    if (cnt->arId >= 0) {
-        const auto id = static_cast<std::size_t>(cnt->arId);
-        if (found == 0 && !keptEmpty) {
-            if (id >= noExplorations.size()) noExplorations.resize(id + 1);
-            NoExploration& ne = noExplorations[id];
-            ne.held = true;
-            ne.hadSight = seen != nullptr;
-            ne.scoutable = cnt->cellsWhereSentryAllowed;
-            ne.start.assign(walk, walk + starts);
-            ++keptCounts.searched;
-        } else if (found != 0 && id < noExplorations.size()) {
-            noExplorations[id].held = false;
-        }
-    }
-    // The candidates' cells a few ahead, so their reads overlap.
-    constexpr std::size_t ahead = 8;
-    for (std::size_t k = 0; k < found; ++k) {
-        if (k + 2 * ahead < found)
-            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
-        if (k + ahead < found) {
-            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
-            __builtin_prefetch(&next->coordAffinX);
-            __builtin_prefetch(&next->tmpVal2);
-        }
-        addWithValue(res, linearCells[static_cast<std::size_t>(hits[k].cell)], hits[k].steps);
-    }
-    setDistancePrices(provincesOf(cnt), res, first);
+    run.walked = walked;
+    run.found = found;
+    run.steps = steps;
+}
+
+void GameHexMap::forgetExplorationOf(const Country* cnt) {
+    if (cnt->arId >= 0 && static_cast<std::size_t>(cnt->arId) < keptExplorations.size())
+        keptExplorations[static_cast<std::size_t>(cnt->arId)].reset();
+}
+
+std::size_t GameHexMap::keptExplorationWalks() const {
+    return static_cast<std::size_t>(std::count_if(keptExplorations.begin(), keptExplorations.end(),
+                                                  [](const auto& k) { return k != nullptr; }));
 }
 
 const std::vector<std::uint8_t>& GameHexMap::listLandTypes() {

@@ -7,11 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <random>
 #include <set>
 
+// The model's own marking of sight, and its kept exploration walks.
+struct GameHexMapSearchesPeer {
+    static void markSeen(GameHexMap& m, const Country* cnt, const GameHexCell* cl) { m.markSeen(cnt, cl); }
+    static std::vector<std::uint64_t>& keptSight(GameHexMap& m, const Country* cnt) {
+        return m.keptExplorations[static_cast<std::size_t>(cnt->arId)]->sight;
+    }
+};
+
 namespace {
+
+using Peer = GameHexMapSearchesPeer;
 
 using C = Rux3Consts;
 using Cells = std::vector<std::pair<int, int>>;
@@ -293,6 +305,164 @@ TEST(ExplorationSearch, LandEditedBehindTheModelsBackIsReadOnceSearchesAreForgot
     EXPECT_EQ(GameHexMap::keptSearchFaults, faults + 1);
     w.model->forgetSearches();
     EXPECT_EQ(explorationAnswer(w, cnt), after);
+}
+
+// The walk is kept between searches and walked again from the first generation that can have
+// changed. Each change, made as the game makes it or behind the model's back, and chained at
+// random: every answer is the one a plain walk gives, in order and with its distances.
+TEST(ExplorationSearch, AKeptWalkTakenUpAgainGivesThePlainWalksAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void(ProjectsWorld&, Country*, std::mt19937&)> change;
+    };
+    const auto candidate = [](ProjectsWorld& w, Country* cnt, std::mt19937& rng, bool nearest) {
+        const auto answer = explorationAnswer(w, cnt);
+        if (answer.empty()) return static_cast<GameHexCell*>(nullptr);
+        const std::size_t at = nearest ? 0 : rng() % answer.size();
+        return w.model->linearCells[static_cast<std::size_t>(answer[at].first->linearArId)];
+    };
+    const std::vector<Case> cases = {
+        {"a scout reveals a far candidate",
+         [&](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             if (GameHexCell* cl = candidate(w, cnt, rng, false))
+                 w.model->giveCountryVisibilityAroundCell(cnt, cl);
+         }},
+        {"the nearest candidate is seen",
+         [&](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             if (GameHexCell* cl = candidate(w, cnt, rng, true)) Peer::markSeen(*w.model, cnt, cl);
+         }},
+        {"sight grows where the walk never reached",
+         [](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             const std::size_t at = rng() % w.model->linearCells.size();
+             w.model->giveCountryVisibilityAroundCell(cnt, w.model->linearCells[at]);
+         }},
+        {"sight is lost behind the model's back",
+         [](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             const std::size_t at = rng() % w.model->linearCells.size();
+             w.model->cellsVisibilitiesByCountries[at][static_cast<std::size_t>(cnt->arId)] = 0;
+         }},
+        {"the province takes a cell",
+         [](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             const std::size_t at = rng() % w.model->linearCells.size();
+             GameHexCell* cl = w.model->linearCells[at];
+             if (cl->ownerProv == nullptr && cl->hexLandScape->isLand)
+                 w.model->attachCell2Province(cl, cnt->provsList[0]);
+         }},
+        {"a cell moves to the other own province",
+         [](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             // As many own cells as before, in another order; or, with none to move, one more.
+             if (cnt->provsList.size() < 2) return;
+             Province* from = cnt->provsList[rng() % 2];
+             Province* to = cnt->provsList[0] == from ? cnt->provsList[1] : cnt->provsList[0];
+             if (from->cellsList.size() > 1) {
+                 w.model->attachCell2Province(from->cellsList.back(), to);
+                 return;
+             }
+             for (GameHexCell* n : from->cellsList[0]->neighBours) {
+                 if (n->ownerProv == nullptr && n->hexLandScape->isLand) {
+                     w.model->attachCell2Province(n, from);
+                     return;
+                 }
+             }
+         }},
+        {"the sea may be scouted or not",
+         [](ProjectsWorld&, Country* cnt, std::mt19937&) {
+             int& sea = cnt->cellsWhereSentryAllowed[C::LAND_SEA];
+             sea = 1 - sea;
+         }},
+    };
+    std::uint64_t faults = GameHexMap::keptSearchFaults;
+    for (const bool checking : {false, true}) {
+        GameHexMap::checkKeptSearches = checking;
+        for (std::size_t chosen = 0; chosen <= cases.size(); ++chosen) {
+            for (unsigned seed = 0; seed < 4; ++seed) {
+                std::mt19937 rng(seed * 31 + static_cast<unsigned>(chosen));
+                ProjectsWorld w(36, 14);
+                for (int x = 0; x < 36; ++x) {
+                    for (int y = 0; y < 14; ++y) {
+                        if (rng() % 5 == 0) w.shape(x, y, rng() % 2 == 0 ? C::LAND_SEA : C::LAND_DESERT);
+                    }
+                }
+                w.start();
+                Country* cnt = w.country();
+                w.bareProvince(cnt, 4, 6, {});
+                if (w.cell(9, 5)->ownerProv == nullptr) w.bareProvince(cnt, 9, 5, {});
+                w.model->forgetSearches();
+                w.model->giveCountryVisibilityAroundCell(cnt, w.cell(4, 6));
+                for (int x = 0; x < 14; ++x) {
+                    for (int y = 0; y < 14; ++y) {
+                        if (rng() % 6 != 0) Peer::markSeen(*w.model, cnt, w.cell(x, y));
+                    }
+                }
+                const auto before = w.model->keptSearchCounts();
+                for (int step = 0; step < 25; ++step) {
+                    // One change at a time, or all of them mixed.
+                    const Case& c = cases[chosen < cases.size() ? chosen : rng() % cases.size()];
+                    c.change(w, cnt, rng);
+                    const auto want = plainExplorationWalk(w, cnt);
+                    ASSERT_EQ(explorationAnswer(w, cnt), want)
+                        << c.name << ", seed " << seed << ", step " << step;
+                    ASSERT_EQ(explorationAnswer(w, cnt), want) << "asked twice, " << c.name;
+                }
+                const auto& after = w.model->keptSearchCounts();
+                // Asked twice, the second answer is the kept walk's whole; a candidate seen is
+                // walked again from its generation.
+                const char* name = chosen < cases.size() ? cases[chosen].name : "mixed";
+                EXPECT_GT(after.reused, before.reused) << name << ": no kept walk served";
+                if (chosen < 2 || chosen == cases.size()) {
+                    EXPECT_GT(after.explorationsResumed, before.explorationsResumed)
+                        << name << ": no walk was taken up again";
+                }
+            }
+        }
+    }
+    GameHexMap::checkKeptSearches = false;
+    EXPECT_EQ(GameHexMap::keptSearchFaults, faults) << "the checking walk disagreed with a kept one";
+}
+
+// The checking mode walks afresh beside a kept walk and tells a difference: sight edited where
+// the walk already went, and the kept copy of it edited too, so the kept walk cannot see it.
+TEST(ExplorationSearch, CheckingTellsAKeptWalkThatMissedAChange) {
+    ProjectsWorld w(20, 10);
+    w.start();
+    Country* cnt = w.country();
+    w.bareProvince(cnt, 6, 4, {});
+    w.model->forgetSearches();
+    for (int x = 3; x <= 10; ++x) {
+        for (int y = 1; y <= 7; ++y) Peer::markSeen(*w.model, cnt, w.cell(x, y));
+    }
+    const auto before = explorationAnswer(w, cnt);
+    ASSERT_EQ(before, plainExplorationWalk(w, cnt));
+    // The new sight is kept as already walked over, which the game never does.
+    Peer::markSeen(*w.model, cnt, w.cell(11, 4));
+    std::vector<std::uint64_t>& kept = Peer::keptSight(*w.model, cnt);
+    kept.assign(w.model->cellsVisibilitiesByCountries.ofCountry(static_cast<std::size_t>(cnt->arId)).data(),
+                w.model->cellsVisibilitiesByCountries.ofCountry(static_cast<std::size_t>(cnt->arId)).data() +
+                    kept.size());
+    const std::uint64_t faults = GameHexMap::keptSearchFaults;
+    GameHexMap::checkKeptSearches = true;
+    EXPECT_EQ(explorationAnswer(w, cnt), before) << "the kept walk is stale by construction";
+    GameHexMap::checkKeptSearches = false;
+    EXPECT_EQ(GameHexMap::keptSearchFaults, faults + 1);
+    w.model->forgetSearches();
+    EXPECT_EQ(explorationAnswer(w, cnt), plainExplorationWalk(w, cnt));
+}
+
+// A country out of the game explores no more, and its kept walk goes with it.
+TEST(ExplorationSearch, ACountryOutOfTheGameKeepsNoWalk) {
+    ProjectsWorld w(24, 10);
+    Country* metro = w.country();
+    Country* joining = w.country();
+    w.bareProvince(metro, 5, 4, {});
+    w.bareProvince(joining, 17, 4, {});
+    for (Country* cnt : {metro, joining}) w.model->updateCellsVisibilityForCountry(cnt);
+    EXPECT_EQ(w.model->keptExplorationWalks(), 0u);
+    for (Country* cnt : {metro, joining}) explorationAnswer(w, cnt);
+    EXPECT_EQ(w.model->keptExplorationWalks(), 2u);
+    w.model->attachCountryAsProvince2Metro(joining, metro);
+    ASSERT_FALSE(joining->isActive);
+    EXPECT_EQ(w.model->keptExplorationWalks(), 1u);
+    EXPECT_EQ(explorationAnswer(w, metro), plainExplorationWalk(w, metro)) << "walked from both provinces";
 }
 
 TEST(ExplorationSearch, UnseenCellsBorderingTheScoutableSeenWorld) {

@@ -198,7 +198,8 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerIsAskedAgainOnceSightOrLandGrows) {
 }
 
 // An empty exploration answer is handed out again while the own cells and the scoutable land
-// stay the same, and searched again once either changes; new sight alone never makes it wrong.
+// stay the same, and searched again once either changes or sight is lost; new sight alone never
+// makes it wrong.
 TEST(KeptSearches, AnEmptyExplorationAnswerIsKeptUntilOwnCellsOrScoutableLandChange) {
     ProjectsWorld w(20, 8);
     // Two straits no scout may cross yet, the rows wrapping round: land from 11 to 18 beyond them.
@@ -245,18 +246,17 @@ TEST(KeptSearches, AnEmptyExplorationAnswerIsKeptUntilOwnCellsOrScoutableLandCha
         EXPECT_FALSE(kept) << s.what;
     }
 
-    // Sight taken away behind the model's back: checking tells the stale empty answer, and the
-    // answer is searched again once the searches are forgotten.
+    // Sight taken away behind the model's back is noticed too: the cell is a candidate at once,
+    // and checking finds nothing stale.
     for (const GameHexCell* c : w.model->linearCells) w.model->giveCountryVisibilityAroundCell(cnt, c);
     ASSERT_EQ(answer().first, 0u);
     w.model->cellsVisibilitiesByCountries[w.cell(18, 5)->linearArId][cnt->arId] = 0;
+    Answer after;
     {
         CheckingKeptSearches checking;
-        ask(w, cnt, -1, C::PROJ_EXPLORATION);
-        EXPECT_EQ(checking.newFaults(), 1u);
+        after = ask(w, cnt, -1, C::PROJ_EXPLORATION);
+        EXPECT_EQ(checking.newFaults(), 0u);
     }
-    w.model->forgetSearches();
-    const Answer after = ask(w, cnt, -1, C::PROJ_EXPLORATION);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(std::get<0>(after[0]), w.cell(18, 5)->linearArId);
 }
