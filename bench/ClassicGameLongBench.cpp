@@ -103,9 +103,23 @@ void BM_ClassicGameLong(benchmark::State& state) {
                     from + 1 + (worst - stretch.begin()), percentile(cpuStretch, 0.5),
                     percentile(cpuStretch, 0.9), *std::max_element(cpuStretch.begin(), cpuStretch.end()),
                     model.countries.size(), static_cast<std::size_t>(active), peakMegabytes());
+                std::printf("             armies %zu, projects %zu\n", model.armies.size(),
+                            model.projects.size());
                 std::fflush(stdout);
             }
         }
+        // The slowest moves by number, by processor time: a one-off stall or a slow stretch.
+        std::vector<std::size_t> order(cpu.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        const auto shown = static_cast<std::ptrdiff_t>(std::min<std::size_t>(order.size(), 12));
+        std::partial_sort(order.begin(), order.begin() + shown, order.end(),
+                          [&cpu](std::size_t a, std::size_t b) { return cpu[a] > cpu[b]; });
+        std::printf("  slowest moves (move:cpu ms):");
+        for (std::ptrdiff_t i = 0; i < shown; ++i) {
+            const std::size_t at = order[static_cast<std::size_t>(i)];
+            std::printf(" %zu:%.1f", at + 1, cpu[at]);
+        }
+        std::printf("\n");
         auto window = [](const std::vector<double>& v, int first, int last) {
             if (static_cast<int>(v.size()) < last) return 0.0;
             return percentile(std::vector<double>(v.begin() + first - 1, v.begin() + last), 0.5);

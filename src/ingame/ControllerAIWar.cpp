@@ -144,26 +144,31 @@ void Controller::moveArmies(const std::vector<Province*>& seen) {
     Country* cnt = controlledCountry;
     std::vector<Army*> own;
     std::vector<Army*> enemies;
-    m->loadArmiesOfCountry2Array(cnt, own);
-    m->loadNearbyEnemyArmies2Array(cnt, enemies);
+    m->loadOwnAndNearbyEnemyArmies2Arrays(cnt, own, enemies);
+
+    // Where the enemies stand and how strong they are, read once for every province: nothing
+    // moves or fights while the threats are weighed.
+    struct Enemy {
+        const GameHexCell* at;
+        double strength;
+    };
+    static thread_local std::vector<Enemy> placed;
+    placed.clear();
+    for (const Army* enemy : enemies) {
+        if (const GameHexCell* at = enemy->findCurrentLocationCell())
+            placed.push_back({at, enemy->currentStrength});
+    }
 
     // The most threatened capital: the first pair sets the maximum, only a greater threat replaces it.
     const Province* threatened = nullptr;
     double maxThreat = 0;
     for (const Province* prov : cnt->provsList) {
         const GameHexCell* cap = capitalCell(prov);
-        if (cap == nullptr) continue;
+        if (cap == nullptr || placed.empty()) continue;
         // The capital's control, read once per province and only where an enemy is placed.
-        double control = 0;
-        bool controlRead = false;
-        for (const Army* enemy : enemies) {
-            const GameHexCell* at = enemy->findCurrentLocationCell();
-            if (at == nullptr) continue;
-            if (!controlRead) {
-                control = prov->getCapitalMilControl();
-                controlRead = true;
-            }
-            const double threat = enemy->currentStrength / (control + 1) / (distance(cap, at) + 1);
+        const double control = prov->getCapitalMilControl();
+        for (const Enemy& enemy : placed) {
+            const double threat = enemy.strength / (control + 1) / (distance(cap, enemy.at) + 1);
             if (threatened == nullptr || threat > maxThreat) {
                 threatened = prov;
                 maxThreat = threat;

@@ -20,6 +20,45 @@ void addInto(ResourceVector& to, const ResourceVector& a, const ResourceVector& 
     for (int r = 0; r < kParams; ++r) to[r] = a[r] + b[r];
 }
 
+// Calls `change` on the control of `country` on each cell of the list, in the list's order; a
+// cell whose row holds no entry for the country gets one at zero only when `addEntries` is set.
+// A cell, its row and the row's entries lie in three places: each is asked for some cells ahead
+// of its read, so the reads of several cells overlap instead of waiting on one another.
+template <bool addEntries, typename Change>
+void walkControlOfCells(const std::vector<GameHexCell*>& cells, const Country* country, Change change) {
+    GameHexMap* model = GameHexMap::map;
+    if (model == nullptr || country == nullptr) return;
+    auto& table = model->cellsMilControlByCountries;
+    if (country->arId < 0 || static_cast<std::size_t>(country->arId) >= table.countries()) return;
+    const auto id = static_cast<std::size_t>(country->arId);
+    const auto rowOf = [&table](const GameHexCell* c) -> CountryRowsByCell<double>::Row* {
+        if (c == nullptr || c->linearArId < 0 || static_cast<std::size_t>(c->linearArId) >= table.size())
+            return nullptr;
+        return &table[static_cast<std::size_t>(c->linearArId)];
+    };
+    constexpr std::size_t cellAhead = 12;
+    constexpr std::size_t rowAhead = 6;
+    constexpr std::size_t entriesAhead = 3;
+    const std::size_t n = cells.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + cellAhead < n && cells[i + cellAhead] != nullptr)
+            __builtin_prefetch(&cells[i + cellAhead]->linearArId);
+        if (i + rowAhead < n) {
+            if (const auto* r = rowOf(cells[i + rowAhead])) __builtin_prefetch(r);
+        }
+        if (i + entriesAhead < n) {
+            if (const auto* r = rowOf(cells[i + entriesAhead])) r->prefetch();
+        }
+        auto* row = rowOf(cells[i]);
+        if (row == nullptr) continue;
+        if constexpr (addEntries) {
+            change((*row)[id]);
+        } else if (double* v = row->heldValue(id)) {
+            change(*v);
+        }
+    }
+}
+
 }  // namespace
 
 Province::Province() {
@@ -121,20 +160,18 @@ void Province::spendGatheredResources() {
     }
     resources2Spend2Projects = resourcesBeforeProjectsStart;
 
-    for (const GameHexCell* c : cellsList) {
-        if (double* control = ownerMilControlOn(c)) *control *= 0.9;
-    }
+    // A cell without an entry holds zero, which the decay leaves at zero.
+    walkControlOfCells<false>(cellsList, ownerCountry, [](double& control) { control *= 0.9; });
 }
 
-double* Province::ownerMilControlOn(const GameHexCell* cl) const {
-    GameHexMap* model = GameHexMap::map;
-    if (model == nullptr || ownerCountry == nullptr || cl == nullptr) return nullptr;
-    if (cl->linearArId < 0 || cl->linearArId >= static_cast<int>(model->cellsMilControlByCountries.size())) {
-        return nullptr;
-    }
-    auto& row = model->cellsMilControlByCountries[cl->linearArId];
-    if (ownerCountry->arId < 0 || ownerCountry->arId >= static_cast<int>(row.size())) return nullptr;
-    return &row[ownerCountry->arId];
+double Province::ownerMilControlOn(const GameHexCell* cl) const {
+    const GameHexMap* model = GameHexMap::map;
+    if (model == nullptr || ownerCountry == nullptr || cl == nullptr) return 0;
+    const auto& table = model->cellsMilControlByCountries;
+    if (cl->linearArId < 0 || cl->linearArId >= static_cast<int>(table.size())) return 0;
+    const auto& row = table[static_cast<std::size_t>(cl->linearArId)];
+    if (ownerCountry->arId < 0 || ownerCountry->arId >= static_cast<int>(row.size())) return 0;
+    return row[static_cast<std::size_t>(ownerCountry->arId)];
 }
 
 void Province::giveTribute2Array(ResourceVector& tribute2Metro) {
@@ -240,9 +277,7 @@ void Province::handleDisasters() {
 void Province::spreadMilPower2Cells(double milPowerSpread) {
     if (cellsList.empty()) return;
     const double each = milPowerSpread / static_cast<double>(cellsList.size());
-    for (const GameHexCell* c : cellsList) {
-        if (double* control = ownerMilControlOn(c)) *control += each;
-    }
+    walkControlOfCells<true>(cellsList, ownerCountry, [each](double& control) { control += each; });
 }
 
 void Province::applyResourceGainFromLabor(const Project* pr) {
@@ -262,10 +297,10 @@ double Province::getCapitalMilControl() const {
     if (capitalCity == nullptr || capitalCity->baseCell == nullptr) return 0;
     const GameHexCell* cityCell = capitalCity->baseCell;
     double sum = 0;
-    if (const double* c = ownerMilControlOn(cityCell)) sum += *c;
+    sum += ownerMilControlOn(cityCell);
     for (const GameHexCell* nb : cityCell->neighBours) {
         if (nb->ownerProv != this) continue;
-        if (const double* c = ownerMilControlOn(nb)) sum += *c;
+        sum += ownerMilControlOn(nb);
     }
     return sum;
 }

@@ -67,5 +67,6 @@ public:
     std::vector<std::unique_ptr<Idea>> ideas;
 
 private:
-    double* ownerMilControlOn(const GameHexCell* cl) const;
+    // The owner's control of the cell, zero where it holds none.
+    double ownerMilControlOn(const GameHexCell* cl) const;
 };

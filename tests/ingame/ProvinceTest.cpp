@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,6 +162,52 @@ TEST(Province, OnlyTheOwnersMilitaryControlDecays) {
     const int cityId = w.cell(1, 1)->linearArId;
     EXPECT_DOUBLE_EQ(m.cellsMilControlByCountries[cityId][0], 2);
     EXPECT_DOUBLE_EQ(w.prov->getCapitalMilControl(), 2);
+}
+
+// A province of many cells, more than the walk reads ahead: the decay and the spread reach every
+// cell once, in place; the decay adds no entry where the owner holds none, the spread does, and
+// the values of other countries stay as they were.
+TEST(Province, MilitaryControlReachesEveryCellOfALargeProvinceOnce) {
+    ModelWorld w(12, 8);
+    w.start();
+    Country* cnt = w.country();
+    Country* other = w.country();
+    std::vector<GameHexCell*> extra;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            if (x != 1 || y != 1) extra.push_back(w.cell(x, y));
+        }
+    }
+    Province* p = w.bareProvince(cnt, 1, 1, extra);
+    ASSERT_EQ(p->cellsList.size(), 96u);
+    auto& table = w.model->cellsMilControlByCountries;
+    const auto& read = std::as_const(table);
+    // Every third cell holds none of the owner's control, and every fourth holds the other's.
+    const auto own = [](std::size_t k) { return k % 3 == 0 ? 0.0 : static_cast<double>(k + 1); };
+    for (std::size_t k = 0; k < p->cellsList.size(); ++k) {
+        const auto id = static_cast<std::size_t>(p->cellsList[k]->linearArId);
+        if (k % 3 != 0) table[id][0] = own(k);
+        if (k % 4 == 0) table[id][1] = 100;
+    }
+    const std::size_t heldBefore = table.entries();
+    p->spendGatheredResources();
+    EXPECT_EQ(table.entries(), heldBefore);
+    for (std::size_t k = 0; k < p->cellsList.size(); ++k) {
+        const auto& row = table[static_cast<std::size_t>(p->cellsList[k]->linearArId)];
+        SCOPED_TRACE(testing::Message() << "cell " << k);
+        EXPECT_EQ(read[static_cast<std::size_t>(p->cellsList[k]->linearArId)][0], own(k) * 0.9);
+        EXPECT_EQ(row.entries().size(), (k % 3 != 0 ? 1u : 0u) + (k % 4 == 0 ? 1u : 0u));
+        EXPECT_EQ(read[static_cast<std::size_t>(p->cellsList[k]->linearArId)][other->arId],
+                  k % 4 == 0 ? 100 : 0);
+    }
+    p->spreadMilPower2Cells(48);
+    for (std::size_t k = 0; k < p->cellsList.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "cell " << k);
+        const auto id = static_cast<std::size_t>(p->cellsList[k]->linearArId);
+        EXPECT_EQ(read[id][0], own(k) * 0.9 + 0.5);
+        EXPECT_EQ(read[id][other->arId], k % 4 == 0 ? 100 : 0);
+        EXPECT_EQ(table[id].entries().size(), 1u + (k % 4 == 0 ? 1u : 0u));
+    }
 }
 
 TEST(Province, CapitalMilitaryControlCountsTheCityAndItsOwnNeighbours) {

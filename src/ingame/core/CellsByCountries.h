@@ -254,6 +254,13 @@ public:
             }
             return it->value;
         }
+        // The country's value where it holds one, else null: read or change it without adding one.
+        T* heldValue(std::size_t country) {
+            auto it = find(country);
+            return it != held.end() && it->country == country ? &it->value : nullptr;
+        }
+        // Asks for the entries' memory ahead of a read.
+        void prefetch() const { __builtin_prefetch(held.data()); }
         // The number of countries, as if every one had a value here.
         std::size_t size() const { return shared->countries; }
         bool empty() const { return shared->countries == 0; }

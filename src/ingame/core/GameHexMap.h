@@ -186,6 +186,9 @@ public:
     void loadArmiesOfPlayer2Array(const Country* cnt, std::vector<Army*>& armiesList) const;
     void loadArmiesOfCountry2Array(const Country* cnt, std::vector<Army*>& ar) const;
     void loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Army*>& ar) const;
+    // Both of the above at once.
+    void loadOwnAndNearbyEnemyArmies2Arrays(const Country* cnt, std::vector<Army*>& own,
+                                            std::vector<Army*>& enemies) const;
     // This move's gathering of the supply project becomes the army's supply.
     void applySupply2ArmyFromProject(Army* arm, const Project* pr);
 

@@ -162,6 +162,22 @@ void GameHexMap::loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Arm
     }
 }
 
+void GameHexMap::loadOwnAndNearbyEnemyArmies2Arrays(const Country* cnt, std::vector<Army*>& own,
+                                                    std::vector<Army*>& enemies) const {
+    // One walk over the armies for both lists, each in the order of the armies.
+    const auto seen = cnt != nullptr ? sightOf(cnt) : SeenCellsByCountries::Strip();
+    for (const auto& a : armies) {
+        if (!a->isActive) continue;
+        if (a->ownerCountry == cnt) {
+            own.push_back(a.get());
+        } else if (seen != nullptr) {
+            const GameHexCell* cl = a->findCurrentLocationCell();
+            if (cl != nullptr && seen[static_cast<std::size_t>(cl->linearArId)] > 0)
+                enemies.push_back(a.get());
+        }
+    }
+}
+
 void GameHexMap::deactivateArmy(Army* arm) {
     if (arm == nullptr) return;
     if (arm->associatedProject != nullptr) fixProjectCompletion(arm->associatedProject, false, true);

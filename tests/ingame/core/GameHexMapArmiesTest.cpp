@@ -252,6 +252,24 @@ TEST(Armies, LookupsByCellCountryAndSight) {
     seen.clear();
     w.model->loadNearbyEnemyArmies2Array(own, seen);
     EXPECT_EQ(seen, (std::vector<Army*>{b1, b2}));
+    // Both lists from one walk are the lists of the two walks.
+    std::vector<Army*> ownToo;
+    std::vector<Army*> seenToo;
+    w.model->loadOwnAndNearbyEnemyArmies2Arrays(own, ownToo, seenToo);
+    EXPECT_EQ(ownToo, active);
+    EXPECT_EQ(seenToo, seen);
+    std::vector<Army*> theirs;
+    std::vector<Army*> seenByThem;
+    w.model->loadOwnAndNearbyEnemyArmies2Arrays(other, theirs, seenByThem);
+    EXPECT_EQ(theirs, (std::vector<Army*>{b1, b2}));
+    EXPECT_EQ(seenByThem, std::vector<Army*>{});
+    // An army out of the game is never listed, seen or not.
+    w.see(other, w.cell(2, 2));
+    w.see(other, w.cell(3, 3));
+    theirs.clear();
+    w.model->loadOwnAndNearbyEnemyArmies2Arrays(other, theirs, seenByThem);
+    EXPECT_EQ(theirs, (std::vector<Army*>{b1, b2}));
+    EXPECT_EQ(seenByThem, (std::vector<Army*>{a1}));
 }
 
 TEST(Armies, CellsGoToTheProvinceWithTheNearestCapitalTheEarlierOnATie) {
