@@ -320,20 +320,40 @@ void Controller::startPlannedBuildings() {
     GameHexMap* m = GameHexMap::map;
     Country* cnt = controlledCountry;
     if (!cnt->canHaveProject(C::PROJ_BUILDING)) return;
-    // The province of each plan's cell, read once: rivals pile up hundreds of plans, and no cell
-    // changes hands while the provinces are walked; the walk only appends plans.
+    // The province of each plan's cell, read once, and the first plan by province number: rivals
+    // pile up hundreds of plans, and no cell changes hands while the provinces are walked; the
+    // walk only appends plans.
     static thread_local std::vector<const Province*> planProvs;
+    static thread_local std::vector<int> firstPlan;
     planProvs.clear();
+    firstPlan.clear();
     const auto planOf = [this](const Province* prov) -> const CellPlan* {
         const auto& plans = buildingZoneOfInterest.cells;
-        if (planProvs.size() > plans.size()) planProvs.clear();
-        for (std::size_t k = planProvs.size(); k < plans.size(); ++k)
-            planProvs.push_back(plans[k].cell != nullptr ? plans[k].cell->ownerProv : nullptr);
-        for (std::size_t k = 0; k < planProvs.size(); ++k) {
-            if (planProvs[k] == prov) return &plans[k];
+        if (planProvs.size() > plans.size()) {
+            planProvs.clear();
+            firstPlan.clear();
+        }
+        for (std::size_t k = planProvs.size(); k < plans.size(); ++k) {
+            const Province* p = plans[k].cell != nullptr ? plans[k].cell->ownerProv : nullptr;
+            planProvs.push_back(p);
+            if (p == nullptr || p->arId < 0) continue;
+            const auto at = static_cast<std::size_t>(p->arId);
+            if (at >= firstPlan.size()) firstPlan.resize(at + 1, -1);
+            if (firstPlan[at] < 0) firstPlan[at] = static_cast<int>(k);
+        }
+        const auto at = static_cast<std::size_t>(prov->arId);
+        if (prov->arId >= 0) {
+            const int k = at < firstPlan.size() ? firstPlan[at] : -1;
+            if (k < 0) return nullptr;
+            if (planProvs[static_cast<std::size_t>(k)] == prov) return &plans[static_cast<std::size_t>(k)];
+        }
+        // Provinces made outside the model may share a number, or have none.
+        for (std::size_t j = 0; j < planProvs.size(); ++j) {
+            if (planProvs[j] == prov) return &plans[j];
         }
         return nullptr;
     };
+    const GameHexMap::BuildSitesHeld sites(m, cnt);
     for (std::size_t k = 0; k < cnt->provsList.size(); ++k) {
         const Province* prov = cnt->provsList[k];
         if (prov->hasProject(C::PROJ_BUILDING)) continue;

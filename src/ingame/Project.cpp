@@ -8,6 +8,22 @@ bool Project::checkCompletion() const {
     return true;
 }
 
+std::uint32_t Project::resourcesWanted4Planning() const {
+    std::uint32_t bits = 0;
+    for (int r = 0; r < Rux3Consts::CONST_NUM_PARAMS; ++r) {
+        if (gatheredResources[r] < requiredResources[r]) bits |= std::uint32_t{1} << r;
+    }
+    return bits;
+}
+
+std::uint32_t Project::resourcesWanted4Spending() const {
+    std::uint32_t bits = 0;
+    for (int r = 0; r < Rux3Consts::CONST_NUM_PARAMS; ++r) {
+        if (!(requiredResources[r] - gatheredResources[r] <= 0)) bits |= std::uint32_t{1} << r;
+    }
+    return bits;
+}
+
 void Project::applyPriceCoef(double priceCoef) {
     for (double& v : requiredResources) v *= priceCoef;
 }

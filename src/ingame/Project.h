@@ -2,6 +2,8 @@
 
 #include "ingame/ResourceVector.h"
 
+#include <cstdint>
+
 class Army;
 class Country;
 class GameHexCell;
@@ -26,6 +28,11 @@ public:
     double getTotalGatheredResources() const;
     double getTotalRequiredResources() const;
     void setRequiredResourceValue(int paramId, double val);
+    // A bit per resource short of its need: the ones the provinces plan to pay into.
+    std::uint32_t resourcesWanted4Planning() const;
+    // A bit per resource whose need is not met: the ones the provinces pay into. A resource left
+    // out gets nothing from any province, so no payment of this move can bring it back.
+    std::uint32_t resourcesWanted4Spending() const;
 
     bool isActive = true;
     bool isCountryLevel = false;

@@ -8,6 +8,7 @@
 #include "ingame/core/MapViewReceiver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <vector>
 
@@ -228,17 +229,17 @@ void Province::handleIdeas() {
     none->percentageSupporters -= gain;
 }
 
-void Province::plan2SpendResources4Project(const Project* pr) {
+void Province::plan2SpendResources4Project(const Project* pr, std::uint32_t wanted) {
     if (pr == nullptr) return;
-    for (int r = 0; r < kParams; ++r) {
-        if (pr->gatheredResources[r] < pr->requiredResources[r])
-            resourcesDenominators4Projects[r] += pr->weight;
+    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {
+        resourcesDenominators4Projects[std::countr_zero(bits)] += pr->weight;
     }
 }
 
-void Province::spendResources4Project(Project* pr) {
+void Province::spendResources4Project(Project* pr, std::uint32_t wanted) {
     if (pr == nullptr) return;
-    for (int r = 0; r < kParams; ++r) {
+    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {
+        const int r = std::countr_zero(bits);
         const double need = pr->requiredResources[r] - pr->gatheredResources[r];
         if (need <= 0) continue;
         const double denominator = resourcesDenominators4Projects[r];

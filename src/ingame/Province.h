@@ -5,6 +5,7 @@
 #include "ingame/Rux3Consts.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ public:
     void spendGatheredResources();
     void giveTribute2Array(ResourceVector& tribute2Metro);
     void handleIdeas();
-    void plan2SpendResources4Project(const Project* pr);
-    void spendResources4Project(Project* pr);
+    // `wanted` has a bit per resource the project still wants (Project::resourcesWanted*): the
+    // same for every province that pays into a country's project, so it is found once.
+    void plan2SpendResources4Project(const Project* pr, std::uint32_t wanted);
+    void spendResources4Project(Project* pr, std::uint32_t wanted);
     void handleDisasters();
     void spreadMilPower2Cells(double milPowerSpread);
     void applyResourceGainFromLabor(const Project* pr);

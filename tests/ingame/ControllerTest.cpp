@@ -360,6 +360,29 @@ TEST(PlannerMove, ABuildingPlanWaitsForItsProvinceAndThePrunedPlanMakesWayForThe
     EXPECT_TRUE(w.model->need2StopMoving);
 }
 
+// Plans lie in the zone in the order they were made, for any province: each free province starts
+// the first plan on its own cells, and plans on cells that are no one's wait.
+TEST(PlannerMove, EachProvinceStartsTheFirstBuildingPlanOnItsCells) {
+    PlannerWorld w;
+    w.seeAll(w.cnt);
+    Province* east = w.bareProvince(w.cnt, 9, 3, {w.cell(9, 5)});
+    Province* south = w.bareProvince(w.cnt, 6, 6, {w.cell(5, 6)});
+    w.model->attachCell2Province(w.cell(2, 2), w.prov);
+    Controller& ctl = *w.ctl;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{9, 5}, {2, 3}, {2, 2}, {5, 6}, {3, 2}}) {
+        ASSERT_NE(ctl.addedCell2Strategy({x, y}, C::PROJ_BUILDING, C::BLDG_FIELD), 0) << x << "," << y;
+    }
+    // A cell let go after it was planned.
+    w.prov->removeCell(w.cell(3, 2));
+    ctl.makeMoveDecisions();
+    std::set<std::pair<const Province*, std::pair<int, int>>> started;
+    for (const Project* pr : w.active(C::PROJ_BUILDING))
+        started.insert({pr->provOwner, {pr->attachedCell->coordX, pr->attachedCell->coordY}});
+    const std::set<std::pair<const Province*, std::pair<int, int>>> want{
+        {w.prov, {2, 3}}, {east, {9, 5}}, {south, {5, 6}}};
+    EXPECT_EQ(started, want);
+}
+
 TEST(PlannerMove, ThePlayersEmptyExplorationZoneStartsAUniformlyRandomCandidate) {
     platform::Random::seed(5);
     std::set<std::pair<int, int>> targets;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -309,6 +310,95 @@ TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
     EXPECT_DOUBLE_EQ(pr->gatheredResources[C::PARAM_SOFTPOWER], 7);
     EXPECT_TRUE(w.cnt->hasProject(C::PROJ_RESEARCH));
     EXPECT_FALSE(w.prov->hasProject(C::PROJ_RESEARCH));
+}
+
+// Seeded needs and pools: needs met before, needs an earlier province meets, pools below zero.
+// The funding gives, bit for bit, what every paying province of every project in turn gives,
+// resource by resource.
+TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
+    constexpr int kParams = C::CONST_NUM_PARAMS;
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        std::mt19937 rng(seed);
+        ProvinceWorld w;
+        const std::vector<Province*> provs{w.prov, w.bareProvince(w.cnt, 8, 6, {}),
+                                           w.bareProvince(w.cnt, 3, 6, {})};
+        w.model->clearProjects();  // the new cities' own
+        const auto amount = [&rng] { return static_cast<double>(static_cast<int>(rng() % 13) - 2) / 3; };
+        std::vector<Project*> projects;
+        for (int k = 0; k < 8; ++k) {
+            Project* pr = fund(w, C::PARAM_FOOD, 0, static_cast<double>(rng() % 4) / 2, rng() % 2 == 0);
+            if (!pr->isCountryLevel) pr->provOwner = provs[rng() % provs.size()];
+            for (int r = 0; r < kParams; ++r) {
+                pr->gatheredResources[r] = amount();
+                pr->requiredResources[r] = rng() % 3 == 0 ? pr->gatheredResources[r] - rng() % 2
+                                                          : pr->gatheredResources[r] + amount();
+            }
+            pr->isActive = rng() % 8 != 0;
+            projects.push_back(pr);
+        }
+        for (Province* p : provs) {
+            p->resourcesDenominators4Projects.fill(0);
+            p->resourcesConvertedFromPrevTurn.fill(0);
+            for (int r = 0; r < kParams; ++r) p->resources2Spend2Projects[r] = amount() * 2;
+        }
+
+        // The plain walk, on copies.
+        struct Pools {
+            ResourceVector spend, denominators, converted;
+        };
+        std::vector<Pools> pools;
+        for (const Province* p : provs)
+            pools.push_back({p->resources2Spend2Projects, p->resourcesDenominators4Projects,
+                             p->resourcesConvertedFromPrevTurn});
+        std::vector<ResourceVector> gathered;
+        for (const Project* pr : projects) gathered.push_back(pr->gatheredResources);
+        const auto payers = [&](const Project* pr) {
+            std::vector<std::size_t> at;
+            for (std::size_t i = 0; i < provs.size(); ++i) {
+                if (pr->isCountryLevel || provs[i] == pr->provOwner) at.push_back(i);
+            }
+            return at;
+        };
+        for (std::size_t k = 0; k < projects.size(); ++k) {
+            if (!projects[k]->isActive) continue;
+            for (const std::size_t i : payers(projects[k])) {
+                for (int r = 0; r < kParams; ++r) {
+                    if (gathered[k][r] < projects[k]->requiredResources[r])
+                        pools[i].denominators[r] += projects[k]->weight;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < projects.size(); ++k) {
+            if (!projects[k]->isActive) continue;
+            const double weight = projects[k]->weight;
+            for (const std::size_t i : payers(projects[k])) {
+                for (int r = 0; r < kParams; ++r) {
+                    const double need = projects[k]->requiredResources[r] - gathered[k][r];
+                    if (need <= 0) continue;
+                    const double d = pools[i].denominators[r];
+                    const double share = d > 0 ? pools[i].spend[r] * weight / d : 0;
+                    pools[i].denominators[r] -= weight;
+                    pools[i].spend[r] -= share;
+                    if (share > need) {
+                        gathered[k][r] += need;
+                        pools[i].converted[r] += share - need;
+                    } else {
+                        gathered[k][r] += share;
+                    }
+                }
+            }
+        }
+
+        w.model->planBringingResources2Projects();
+        w.model->bringResources2Projects();
+        for (std::size_t k = 0; k < projects.size(); ++k)
+            EXPECT_EQ(projects[k]->gatheredResources, gathered[k]) << "seed " << seed << " project " << k;
+        for (std::size_t i = 0; i < provs.size(); ++i) {
+            EXPECT_EQ(provs[i]->resources2Spend2Projects, pools[i].spend) << "seed " << seed;
+            EXPECT_EQ(provs[i]->resourcesDenominators4Projects, pools[i].denominators) << "seed " << seed;
+            EXPECT_EQ(provs[i]->resourcesConvertedFromPrevTurn, pools[i].converted) << "seed " << seed;
+        }
+    }
 }
 
 TEST(Province, LabourConversionArrivesNextMove) {

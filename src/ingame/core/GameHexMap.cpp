@@ -447,8 +447,11 @@ void GameHexMap::planBringingResources2Projects() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         prefetchProjectAhead(projects, k);
         const Project* pr = projects[k].get();
-        if (pr->isActive)
-            forEachPayingProvince(pr, [pr](Province* p) { p->plan2SpendResources4Project(pr); });
+        if (!pr->isActive) continue;
+        const std::uint32_t wanted = pr->resourcesWanted4Planning();
+        if (wanted != 0)
+            forEachPayingProvince(pr,
+                                  [pr, wanted](Province* p) { p->plan2SpendResources4Project(pr, wanted); });
     }
 }
 
@@ -456,7 +459,12 @@ void GameHexMap::bringResources2Projects() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         prefetchProjectAhead(projects, k);
         Project* pr = projects[k].get();
-        if (pr->isActive) forEachPayingProvince(pr, [pr](Province* p) { p->spendResources4Project(pr); });
+        if (!pr->isActive) continue;
+        // Found before the first province pays: a province skips a resource whose need is met and
+        // leaves it as it was, so every later province skips it too.
+        const std::uint32_t wanted = pr->resourcesWanted4Spending();
+        if (wanted != 0)
+            forEachPayingProvince(pr, [pr, wanted](Province* p) { p->spendResources4Project(pr, wanted); });
     }
 }
 

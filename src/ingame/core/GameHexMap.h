@@ -114,6 +114,19 @@ public:
     void forgetExplorationOf(const Country* cnt);
     // Countries whose last exploration walk is kept.
     std::size_t keptExplorationWalks() const;
+    // While one lives, the country's building sites are listed once for every type and handed out
+    // again: a rival's planning asks for them province by province, type by type, and starting
+    // projects builds nothing and moves no cell. Checked like a kept search.
+    class BuildSitesHeld {
+    public:
+        BuildSitesHeld(GameHexMap* m, const Country* cnt);
+        ~BuildSitesHeld();
+        BuildSitesHeld(const BuildSitesHeld&) = delete;
+        BuildSitesHeld& operator=(const BuildSitesHeld&) = delete;
+
+    private:
+        GameHexMap* m;
+    };
     // Set, every kept answer (and every answer known to be empty) is searched again too, and each
     // difference is counted in keptSearchFaults and told on stderr.
     static inline bool checkKeptSearches = false;
@@ -242,8 +255,16 @@ private:
     // The country's cells that can take the building, in the order the search lists them.
     void listBuildSites(const Country* cnt, int bldgId, std::vector<GameHexCell*>& sites);
     std::vector<GameHexCell*> buildSites;
+    // The sites of the country held by BuildSitesHeld, for every land building type, listed in one
+    // walk on the first question; null for another country or type.
+    const std::vector<GameHexCell*>* heldBuildSites(const Country* cnt, int bldgId);
+    static constexpr int kLandBuildingTypes = 7;
+    const Country* buildSitesHolder = nullptr;
+    bool buildSitesListed = false;
+    std::array<std::vector<GameHexCell*>, kLandBuildingTypes> buildSitesByType;
     // By linearArId: bit b set where the land takes building type b, worked out on first use.
     std::vector<std::uint8_t> buildableLand;
+    std::uint8_t landBuildingsOf(const GameHexCell* c);
     void findCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2IncreaseExploitation2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     void findCells2ChangeArmySize(const Country* cnt, std::vector<ProjectStartContainer*>& res);

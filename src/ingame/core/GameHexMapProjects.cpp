@@ -160,12 +160,17 @@ ProjectStartContainer* GameHexMap::getRandomCell4Project(int playerId, int provI
         // record for every site: the rivals try a building type up to ten times a province.
         if (playerId < 0 || playerId >= static_cast<int>(countries.size())) return nullptr;
         if (provId < -1 || provId >= static_cast<int>(provinces.size())) return nullptr;
-        listBuildSites(countries[static_cast<std::size_t>(playerId)].get(), projSpecification, buildSites);
-        if (buildSites.empty()) return nullptr;
-        const int n = static_cast<int>(buildSites.size());
+        const Country* cnt = countries[static_cast<std::size_t>(playerId)].get();
+        const std::vector<GameHexCell*>* sites = heldBuildSites(cnt, projSpecification);
+        if (sites == nullptr) {
+            listBuildSites(cnt, projSpecification, buildSites);
+            sites = &buildSites;
+        }
+        if (sites->empty()) return nullptr;
+        const int n = static_cast<int>(sites->size());
         int k = numbers::truncToInt(platform::Random::next() * n);
         if (k >= n) k = n - 1;
-        GameHexCell* cl = buildSites[static_cast<std::size_t>(k)];
+        GameHexCell* cl = (*sites)[static_cast<std::size_t>(k)];
         return MyPool::pool->getAContainer(cl, 1, cl->tmpVal, numbers::truncToInt(cl->tmpVal2));
     }
     const std::vector<ProjectStartContainer*> list =

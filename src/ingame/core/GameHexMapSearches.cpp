@@ -122,6 +122,7 @@ void GameHexMap::forgetSearches() {
     openLand.clear();
     cellKinds.clear();
     buildableLand.clear();
+    buildSitesListed = false;
     closedCells.clear();
     searchLandTypes.clear();
     keptExplorations.clear();
@@ -715,13 +716,65 @@ void GameHexMap::findCells2Build2Country(const Country* cnt, Containers& res, in
     for (GameHexCell* c : sites) add(res, c);
 }
 
+GameHexMap::BuildSitesHeld::BuildSitesHeld(GameHexMap* m, const Country* cnt) : m(m) {
+    if (m == nullptr) return;
+    m->buildSitesHolder = cnt;
+    m->buildSitesListed = false;
+}
+
+GameHexMap::BuildSitesHeld::~BuildSitesHeld() {
+    if (m == nullptr) return;
+    m->buildSitesHolder = nullptr;
+    m->buildSitesListed = false;
+}
+
+const std::vector<GameHexCell*>* GameHexMap::heldBuildSites(const Country* cnt, int bldgId) {
+    if (cnt == nullptr || cnt != buildSitesHolder || bldgId < 0 || bldgId >= kLandBuildingTypes)
+        return nullptr;
+    auto& byType = buildSitesByType;
+    if (!buildSitesListed) {
+        buildSitesListed = true;
+        for (auto& list : byType) list.clear();
+        for (const Province* p : cnt->provsList) {
+            for (GameHexCell* c : p->cellsList) {
+                if (c->building != nullptr) continue;
+                for (unsigned bits = landBuildingsOf(c) & 0x7Fu; bits != 0; bits &= bits - 1)
+                    byType[static_cast<std::size_t>(std::countr_zero(bits))].push_back(c);
+            }
+        }
+    }
+    const std::vector<GameHexCell*>& held = byType[static_cast<std::size_t>(bldgId)];
+    if (checkKeptSearches) {
+        std::vector<GameHexCell*> fresh;
+        const Country* holder = buildSitesHolder;
+        buildSitesHolder = nullptr;
+        listBuildSites(cnt, bldgId, fresh);
+        buildSitesHolder = holder;
+        if (fresh != held) {
+            ++keptSearchFaults;
+            std::fprintf(stderr, "held building sites of country %d are stale\n", cnt->arId);
+        }
+    }
+    return &held;
+}
+
+// The land's answer stays for the game; only what stands on a cell is read each time. A cell's
+// answers are worked out on its first search, and the top bit tells they are.
+std::uint8_t GameHexMap::landBuildingsOf(const GameHexCell* c) {
+    constexpr std::uint8_t known = 0x80;
+    if (buildableLand.size() != linearCells.size()) buildableLand.assign(linearCells.size(), 0);
+    std::uint8_t& bits = buildableLand[static_cast<std::size_t>(c->linearArId)];
+    if ((bits & known) == 0) {
+        bits = known;
+        for (int b = 0; b < kLandBuildingTypes; ++b)
+            bits |= c->landTakesBuilding(b) ? std::uint8_t(1U << b) : 0;
+    }
+    return bits;
+}
+
 void GameHexMap::listBuildSites(const Country* cnt, int bldgId, std::vector<GameHexCell*>& sites) {
     sites.clear();
-    // The land's answer stays for the game; only what stands on a cell is read each time. A cell's
-    // answers are worked out on its first search, and the top bit tells they are.
-    constexpr int types = 7;
-    constexpr std::uint8_t known = 0x80;
-    if (bldgId < 0 || bldgId >= types) {
+    if (bldgId < 0 || bldgId >= kLandBuildingTypes) {
         for (const Province* p : cnt->provsList) {
             for (GameHexCell* c : p->cellsList) {
                 if (c->canBuildBuilding(bldgId)) sites.push_back(c);
@@ -729,19 +782,10 @@ void GameHexMap::listBuildSites(const Country* cnt, int bldgId, std::vector<Game
         }
         return;
     }
-    if (buildableLand.size() != linearCells.size()) buildableLand.assign(linearCells.size(), 0);
-    const auto landOf = [this](const GameHexCell* c) {
-        std::uint8_t& bits = buildableLand[static_cast<std::size_t>(c->linearArId)];
-        if ((bits & known) == 0) {
-            bits = known;
-            for (int b = 0; b < types; ++b) bits |= c->landTakesBuilding(b) ? std::uint8_t(1U << b) : 0;
-        }
-        return bits;
-    };
     const std::uint8_t bit = static_cast<std::uint8_t>(1U << bldgId);
     for (const Province* p : cnt->provsList) {
         for (GameHexCell* c : p->cellsList) {
-            if (c->building == nullptr && (landOf(c) & bit) != 0) sites.push_back(c);
+            if (c->building == nullptr && (landBuildingsOf(c) & bit) != 0) sites.push_back(c);
         }
     }
 }

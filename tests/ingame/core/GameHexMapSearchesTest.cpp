@@ -605,6 +605,84 @@ TEST(LandBuildingSearch, ARivalsDrawPicksWhatTheWholeListWouldGive) {
     }
 }
 
+// While a country's sites are held, every type is listed in one walk: each draw picks what the
+// draw over a new list picks, with the same random number; another country's sites are listed as
+// ever. A building put up behind the hold is told in checking mode, and passed over once the hold
+// ends.
+TEST(LandBuildingSearch, HeldSitesDrawWhatANewListDraws) {
+    const int lands[] = {C::LAND_GRASSLAND, C::LAND_STEPPES, C::LAND_DESERT, C::LAND_TUNDRA};
+    const int overlays[] = {C::OVERLAY_NONE,   C::OVERLAY_RIVER,  C::OVERLAY_HILLS, C::OVERLAY_MOUNTAINS,
+                            C::OVERLAY_FOREST, C::OVERLAY_JUNGLE, C::OVERLAY_MARSH};
+    for (unsigned seed = 0; seed < 10; ++seed) {
+        std::mt19937 rng(seed);
+        ProjectsWorld w(12, 8);
+        for (int x = 0; x < 12; ++x) {
+            for (int y = 0; y < 8; ++y) w.shape(x, y, lands[rng() % 4], {overlays[rng() % 7]});
+        }
+        w.start();
+        Country* held = w.country();
+        Country* other = w.country();
+        w.province(held, 2, 2);
+        w.province(held, 9, 5);
+        w.province(other, 6, 2);
+        if (rng() % 2 == 0) w.cell(3, 3)->buildBuilding(C::BLDG_FIELD);
+        const auto draw = [&w](const Country* cnt, int type, unsigned draw) -> const GameHexCell* {
+            platform::Random::seed(draw);
+            ProjectStartContainer* got =
+                w.model->getRandomCell4Project(cnt->arId, -1, C::PROJ_BUILDING, type);
+            if (got == nullptr) return nullptr;
+            const GameHexCell* cl = got->cell;
+            got->back2Pool();
+            return cl;
+        };
+        std::vector<const GameHexCell*> want;
+        for (const Country* cnt : {held, other}) {
+            for (int type = -1; type <= 7; ++type) want.push_back(draw(cnt, type, seed * 17 + type + 2));
+        }
+        std::vector<const GameHexCell*> got;
+        {
+            const GameHexMap::BuildSitesHeld hold(w.model.get(), held);
+            for (const Country* cnt : {held, other}) {
+                for (int type = -1; type <= 7; ++type) got.push_back(draw(cnt, type, seed * 17 + type + 2));
+            }
+        }
+        EXPECT_EQ(got, want) << "seed " << seed;
+    }
+
+    ProjectsWorld w(12, 8);
+    Country* cnt = w.country();
+    w.province(cnt, 4, 4);
+    GameHexCell* only = nullptr;
+    {
+        const GameHexMap::BuildSitesHeld hold(w.model.get(), cnt);
+        const std::uint64_t faults = GameHexMap::keptSearchFaults;
+        GameHexMap::checkKeptSearches = true;
+        platform::Random::seed(3);
+        ProjectStartContainer* first =
+            w.model->getRandomCell4Project(cnt->arId, -1, C::PROJ_BUILDING, C::BLDG_FIELD);
+        ASSERT_NE(first, nullptr);
+        only = first->cell;
+        first->back2Pool();
+        only->buildBuilding(C::BLDG_FIELD);
+        EXPECT_EQ(GameHexMap::keptSearchFaults, faults);
+        ProjectStartContainer* again =
+            w.model->getRandomCell4Project(cnt->arId, -1, C::PROJ_BUILDING, C::BLDG_FIELD);
+        GameHexMap::checkKeptSearches = false;
+        EXPECT_EQ(GameHexMap::keptSearchFaults, faults + 1) << "the building behind the hold's back";
+        if (again != nullptr) again->back2Pool();
+    }
+    // Drawn anew, and from a new hold.
+    for (unsigned draw = 0; draw < 20; ++draw) {
+        const GameHexMap::BuildSitesHeld hold(w.model.get(), draw % 2 == 0 ? cnt : nullptr);
+        platform::Random::seed(draw);
+        ProjectStartContainer* c =
+            w.model->getRandomCell4Project(cnt->arId, -1, C::PROJ_BUILDING, C::BLDG_FIELD);
+        ASSERT_NE(c, nullptr);
+        EXPECT_NE(c->cell, only);
+        c->back2Pool();
+    }
+}
+
 TEST(ColonySearch, FarFromOwnCapitalsAmongSeenFreeLand) {
     ProjectsWorld w(30, 10);
     w.shape(15, 4, C::LAND_SEA);
