@@ -40,7 +40,7 @@ void hashBuilding(Hasher& h, const CellBuilding* b) {
     h.i(b->cityPopLevel);
     h.i(b->bldType);
     h.i(idOf(b->baseCell));
-    for (const auto& cb : b->buildings) {
+    for (const auto& cb : b->cityBuildings()) {
         h.i(cb->buildingType);
         h.i(cb->buildingLevel);
         h.arr(cb->absYeld);

@@ -7,6 +7,7 @@ void CellBuilding::setCity(bool b, const std::string& nm) {
 }
 
 void CellBuilding::createBuilding(int tp) {
+    yeldsKnown = false;
     for (const auto& b : buildings) {
         if (b->buildingType == tp) {
             b->setBuildingLevel(b->buildingLevel + 1);
@@ -30,29 +31,35 @@ double CellBuilding::getLivingCapacity() const {
     return 2.0 + 2.0 * getBuildingLevel(Rux3Consts::BUILD_HOUSING);
 }
 
+void CellBuilding::sumYelds() const {
+    if (yeldsKnown) return;
+    summedYelds.fill(0);
+    multipliedModifiers.fill(1);
+    for (const auto& b : buildings) {
+        for (int tp = 0; tp < Rux3Consts::CONST_NUM_PARAMS; ++tp) {
+            summedYelds[tp] += b->absYeld[tp];
+            multipliedModifiers[tp] *= b->relYeld[tp];
+        }
+    }
+    yeldsKnown = true;
+}
+
 double CellBuilding::getBuildingsYeld(int tp) const {
     if (tp < 0 || tp >= Rux3Consts::CONST_NUM_PARAMS) return 0;
-    double sum = 0;
-    for (const auto& b : buildings) sum += b->absYeld[tp];
-    return sum;
+    sumYelds();
+    return summedYelds[tp];
 }
 
 double CellBuilding::getBuildingsModfier(int tp) const {
     if (tp < 0 || tp >= Rux3Consts::CONST_NUM_PARAMS) return 1;
-    double product = 1;
-    for (const auto& b : buildings) product *= b->relYeld[tp];
-    return product;
+    sumYelds();
+    return multipliedModifiers[tp];
 }
 
 void CellBuilding::getBuildingsYeldsAndModifiers(ResourceVector& yelds, ResourceVector& modifiers) const {
-    yelds.fill(0);
-    modifiers.fill(1);
-    for (const auto& b : buildings) {
-        for (int tp = 0; tp < Rux3Consts::CONST_NUM_PARAMS; ++tp) {
-            yelds[tp] += b->absYeld[tp];
-            modifiers[tp] *= b->relYeld[tp];
-        }
-    }
+    sumYelds();
+    yelds = summedYelds;
+    modifiers = multipliedModifiers;
 }
 
 double CellBuilding::getLaborConvertCoef2Res(int resType) const {
@@ -70,4 +77,5 @@ double CellBuilding::getLaborConvertCoef2Res(int resType) const {
 
 void CellBuilding::reset() {
     buildings.clear();
+    yeldsKnown = false;
 }

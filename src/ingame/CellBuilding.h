@@ -28,11 +28,24 @@ public:
     // Drops the city buildings; the rest stays.
     void reset();
 
+    // The city buildings, in the order each type was first built; one entry per type. They change
+    // only through createBuilding and reset, which forget the yields summed over them.
+    const std::vector<std::unique_ptr<CityBuilding>>& cityBuildings() const { return buildings; }
+
     bool isCity = false;
     std::string cityName;
     int cityPopLevel = 1;
     GameHexCell* baseCell = nullptr;
     int bldType = -1;
-    // In the order each type was first built; one entry per type.
+
+private:
+    // Sums and multiplies the buildings' yields, in their order, unless they are known already.
+    void sumYelds() const;
+
     std::vector<std::unique_ptr<CityBuilding>> buildings;
+    // The buildings' yields summed and their factors multiplied, kept until the buildings change:
+    // every province asks for them every move, and a city's buildings lie in as many blocks.
+    mutable ResourceVector summedYelds{};
+    mutable ResourceVector multipliedModifiers{};
+    mutable bool yeldsKnown = false;
 };

@@ -58,13 +58,13 @@ TEST(CellBuilding, BuildingTwiceRaisesTheLevelAndHousingTheCapacity) {
     city.createBuilding(C::BUILD_HOUSING);
     city.createBuilding(C::BUILD_GRANARY);
     city.createBuilding(C::BUILD_HOUSING);
-    ASSERT_EQ(city.buildings.size(), 2u);
-    EXPECT_EQ(city.buildings[0]->buildingType, C::BUILD_HOUSING);
+    ASSERT_EQ(city.cityBuildings().size(), 2u);
+    EXPECT_EQ(city.cityBuildings()[0]->buildingType, C::BUILD_HOUSING);
     EXPECT_EQ(city.getBuildingLevel(C::BUILD_HOUSING), 2);
     EXPECT_DOUBLE_EQ(city.getLivingCapacity(), 6);
 
     city.reset();
-    EXPECT_TRUE(city.buildings.empty());
+    EXPECT_TRUE(city.cityBuildings().empty());
     EXPECT_EQ(city.cityName, "Orla");
 }
 
@@ -81,6 +81,38 @@ TEST(CellBuilding, YieldsSumAndFactorsMultiplyOverTheCity) {
     // Codes outside the resource vector are neutral, not a read past its end.
     EXPECT_DOUBLE_EQ(city.getBuildingsYeld(11), 0);
     EXPECT_DOUBLE_EQ(city.getBuildingsModfier(-1), 1);
+}
+
+// The sums are kept between changes: each new building, level and reset is seen by the next read,
+// in all three reads, even when the yields were read just before the change.
+TEST(CellBuilding, KeptYieldSumsFollowEveryChangeOfTheBuildings) {
+    CellBuilding city;
+    city.setCity(true);
+    const auto expect = [&city](double rule, double milFactor, double labourFactor, const char* when) {
+        SCOPED_TRACE(when);
+        ResourceVector yelds{};
+        ResourceVector modifiers{};
+        city.getBuildingsYeldsAndModifiers(yelds, modifiers);
+        EXPECT_DOUBLE_EQ(yelds[C::PARAM_RULE], rule);
+        EXPECT_DOUBLE_EQ(city.getBuildingsYeld(C::PARAM_RULE), rule);
+        EXPECT_DOUBLE_EQ(modifiers[C::PARAM_MILPOWER], milFactor);
+        EXPECT_DOUBLE_EQ(city.getBuildingsModfier(C::PARAM_MILPOWER), milFactor);
+        EXPECT_DOUBLE_EQ(modifiers[C::PARAM_LABOR], labourFactor);
+        EXPECT_DOUBLE_EQ(city.getBuildingsModfier(C::PARAM_LABOR), labourFactor);
+    };
+    expect(0, 1, 1, "no buildings");
+    city.createBuilding(C::BUILD_CITYHALL);
+    expect(1, 1, 1, "a city hall");
+    city.createBuilding(C::BUILD_BARRACKS);
+    expect(1 + 2, 1.1, 1, "barracks");
+    city.createBuilding(C::BUILD_BARRACKS);
+    expect(1 + 4, 1.2, 1, "barracks one level up");
+    city.createBuilding(C::BUILD_FORGE);
+    expect(1 + 4, 1.2, 1.1, "a forge");
+    city.reset();
+    expect(0, 1, 1, "reset");
+    city.createBuilding(C::BUILD_FORGE);
+    expect(0, 1, 1.1, "a forge after the reset");
 }
 
 TEST(CellBuilding, LabourConversionRates) {

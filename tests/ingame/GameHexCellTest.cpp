@@ -147,7 +147,7 @@ TEST(GameHexCell, BuildingOnACityOnlyRecomputesAndCityBuildingsNeedACity) {
     EXPECT_FALSE(plain->building);
     plain->buildBuilding(C::BLDG_MINE);
     plain->buildCityBuilding(C::BUILD_TEMPLE);
-    EXPECT_TRUE(plain->building->buildings.empty());
+    EXPECT_TRUE(plain->building->cityBuildings().empty());
 }
 
 TEST(GameHexCell, WhereLandBuildingsMayStand) {
