@@ -53,26 +53,8 @@ public:
     // read it for thousands of cells and the landscape record lies elsewhere in memory.
     int landType() const { return landTypeOfLandscape; }
 
-    // The place and the links, set with the grid: first, so that a new game, which writes every
-    // field below, leaves these lines of each cell alone.
-    int coordX = 0;
-    int coordY = 0;
-    int coordAffinX = 0;
-    int coordAffinY = 0;
-    int linearArId = 0;
-
-private:
-    // Beside the place, where it fills what would be padding.
-    int landTypeOfLandscape = 0;
-
-public:
-    // The place in the plane, worked out from coordX and coordY.
-    double coordGeomX() const { return (coordY % 2 + 1) * 0.5 * 1.74 + coordX * 1.74; }
-    double coordGeomY() const { return 0.5 * 2 + 0.75 * coordY * 2; }
-    // Direction order W, NW, NE, E, SE, SW; first and last rows leave the missing two out.
-    InlineList<GameHexCell*, 6> neighBours;
-    // flows[k] is shared with neighBours[k].
-    InlineList<InterCellsFlow*, 6> flows;
+    // What a new game writes comes first, in the fewest lines of each cell, and the place and links
+    // set with the grid come after, where a new game leaves them alone.
     GeneratedCellProperties* hexLandScape = nullptr;
     Province* ownerProv = nullptr;
     std::unique_ptr<CellBuilding> building;
@@ -85,9 +67,24 @@ private:
     bool hasOverlay(int overlay) const;
     void retireBuilding();
 
+    // Made at the first building dropped: most cells never lose one.
+    std::unique_ptr<std::vector<std::unique_ptr<CellBuilding>>> retiredBuildings;
     // The land's yields, and those with the owner's and the building's additions.
     SmallYelds yeldBase{};
     SmallYelds yeldCurrent{};
-    // Made at the first building dropped: most cells never lose one.
-    std::unique_ptr<std::vector<std::unique_ptr<CellBuilding>>> retiredBuildings;
+    int landTypeOfLandscape = 0;
+
+public:
+    int coordX = 0;
+    int coordY = 0;
+    int coordAffinX = 0;
+    int coordAffinY = 0;
+    int linearArId = 0;
+    // The place in the plane, worked out from coordX and coordY.
+    double coordGeomX() const { return (coordY % 2 + 1) * 0.5 * 1.74 + coordX * 1.74; }
+    double coordGeomY() const { return 0.5 * 2 + 0.75 * coordY * 2; }
+    // Direction order W, NW, NE, E, SE, SW; first and last rows leave the missing two out.
+    InlineList<GameHexCell*, 6> neighBours;
+    // flows[k] is shared with neighBours[k].
+    InlineList<InterCellsFlow*, 6> flows;
 };

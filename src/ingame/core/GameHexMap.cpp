@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -91,18 +92,65 @@ void GameHexMap::updateSides() {
     cellsMilControlByCountries.resetCells(n);
     cellsPropagandaByCountries.resetCells(n);
 
+    // The positions new to the grid take their cells from one new block, made below in the same
+    // walk that gives every cell its place, neighbours and edges.
+    std::size_t fresh = 0;
+    for (int i = 0; i < dim_i; ++i) {
+        const std::size_t have = i < static_cast<int>(cells.size()) ? cells[i].size() : 0;
+        if (have < static_cast<std::size_t>(dim_j)) fresh += static_cast<std::size_t>(dim_j) - have;
+    }
+    CellBlock* cellsMade = nullptr;
+    if (fresh > 0) cellsMade = &cellStore.emplace_back(fresh);
+    cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
+    linearCells.reserve(n);
+    std::size_t placed = 0;
+    for (int i = 0; i < dim_i; ++i) {
+        auto& column = cells[i];
+        for (int j = static_cast<int>(column.size()); j < dim_j; ++j)
+            column.emplace_back(cellsMade->room(placed++));
+    }
+    for (auto& column : cells) {
+        if (column.size() > static_cast<std::size_t>(dim_j)) column.resize(dim_j);
+    }
+    cells.resize(dim_i);
+    for (const auto& column : cells) {
+        for (const auto& c : column) linearCells.push_back(c.get());
+    }
+
     // Cells are joined column by column, each to the neighbours met before it; a neighbour met later
-    // has no flows yet and is not read. The walk goes by ids; the cells and edges are written after.
+    // has no edges yet and is not read. Three or more columns give every cell distinct neighbours,
+    // each edge shared by its two ends: at most three edges a cell. Fewer columns may join a cell
+    // to one neighbour twice, or to itself. The edges are kept in place, so none may be added past
+    // this room.
+    const std::size_t edgeRoom = n * (dim_i >= 3 ? 3 : 6);
+    flowStore.reserve(edgeRoom);
+    interFlows.reserve(edgeRoom);
     neighbourIds.assign(n * 6, -1);
-    // By neighbour slot: the index of the slot's edge, and per cell the slots filled so far.
-    std::vector<int> slotFlows(n * 6, -1);
+    // Per cell, the neighbour slots filled so far.
     std::vector<std::uint8_t> slots(n, 0);
-    std::vector<std::pair<int, int>> flowEnds;
-    flowEnds.reserve(n * 3);
+    // Blocks of 8 by 8 cells for the kept searches, and the cells with a neighbour in another block.
+    constexpr int blockSide = 8;
+    const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
+    const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
+    const auto blockOf = [blocksPerColumn](int i, int j) {
+        return i / blockSide * blocksPerColumn + j / blockSide;
+    };
+    cellBlocks.resize(n);
+    cellOnBlockEdge.resize(n);
     for (int i = 0; i < dim_i; ++i) {
         for (int j = 0; j < dim_j; ++j) {
             const int at = j + i * dim_j;
             const auto base = static_cast<std::size_t>(at) * 6;
+            const int block = blockOf(i, j);
+            bool onBlockEdge = false;
+            GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
+            if (cellsMade != nullptr && cellsMade->isNextToMake(c)) {
+                cellsMade->makeNext();
+                c->setCoords(i, j);
+            }
+            c->linearArId = at;
+            c->neighBours.clear();
+            c->flows.clear();
             for (const HexOffset& d : neighCoords[j % 2]) {
                 const int nj = j + d.y;
                 if (nj < 0 || nj >= dim_j) continue;
@@ -114,98 +162,42 @@ void GameHexMap::updateSides() {
                     ni -= dim_i;
                 }
                 const int nbAt = nj + ni * dim_j;
+                onBlockEdge |= blockOf(ni, nj) != block;
                 const auto nbBase = static_cast<std::size_t>(nbAt) * 6;
+                GameHexCell* nb = linearCells[static_cast<std::size_t>(nbAt)];
                 const int nbSlots = slots[static_cast<std::size_t>(nbAt)];
-                int shared = -1;
+                InterCellsFlow* shared = nullptr;
                 if (dim_i == 1) {
                     // A grid one column wide may make a cell its own neighbour: the first of the
                     // neighbour's edges so far that touches the cell.
-                    for (int e = 0; e < nbSlots && shared == -1; ++e) {
-                        const int f = slotFlows[nbBase + e];
-                        if (flowEnds[f].first == at || flowEnds[f].second == at) shared = f;
+                    for (int e = 0; e < nbSlots && shared == nullptr; ++e) {
+                        InterCellsFlow* f = nb->flows[static_cast<std::size_t>(e)];
+                        if (f->cell0 == c || f->cell1 == c) shared = f;
                     }
                 } else if (nbAt < at) {
                     // A cell's k-th edge joins it to its k-th neighbour.
-                    for (int e = 0; e < nbSlots && shared == -1; ++e) {
-                        if (neighbourIds[nbBase + e] == at) shared = slotFlows[nbBase + e];
+                    for (int e = 0; e < nbSlots && shared == nullptr; ++e) {
+                        if (neighbourIds[nbBase + static_cast<std::size_t>(e)] == at)
+                            shared = nb->flows[static_cast<std::size_t>(e)];
                     }
                 }
-                if (shared == -1) {
-                    shared = static_cast<int>(flowEnds.size());
-                    flowEnds.emplace_back(at, nbAt);
+                if (shared == nullptr) {
+                    if (flowStore.size() == edgeRoom) throw std::logic_error("more edges than room");
+                    shared = &flowStore.emplace_back(c, nb);
+                    interFlows.emplace_back(shared);
                 }
                 std::uint8_t& filled = slots[static_cast<std::size_t>(at)];
                 neighbourIds[base + filled] = nbAt;
-                slotFlows[base + filled] = shared;
                 ++filled;
+                c->neighBours.push_back(nb);
+                c->flows.push_back(shared);
             }
-        }
-    }
-
-    // The positions new to the grid take their cells from one new block, made below in the same
-    // walk that gives every cell its place, neighbours and edges.
-    std::size_t fresh = 0;
-    for (int i = 0; i < dim_i; ++i) {
-        const std::size_t have = i < static_cast<int>(cells.size()) ? cells[i].size() : 0;
-        if (have < static_cast<std::size_t>(dim_j)) fresh += static_cast<std::size_t>(dim_j) - have;
-    }
-    CellBlock* block = nullptr;
-    if (fresh > 0) block = &cellStore.emplace_back(fresh);
-    flowStore.reserve(flowEnds.size());
-    interFlows.reserve(flowEnds.size());
-    cells.resize(std::max<std::size_t>(cells.size(), static_cast<std::size_t>(dim_i)));
-    linearCells.reserve(n);
-    std::size_t placed = 0;
-    for (int i = 0; i < dim_i; ++i) {
-        auto& column = cells[i];
-        for (int j = static_cast<int>(column.size()); j < dim_j; ++j)
-            column.emplace_back(block->room(placed++));
-    }
-    for (auto& column : cells) {
-        if (column.size() > static_cast<std::size_t>(dim_j)) column.resize(dim_j);
-    }
-    cells.resize(dim_i);
-    for (const auto& column : cells) {
-        for (const auto& c : column) linearCells.push_back(c.get());
-    }
-    for (const auto& [a, b] : flowEnds) {
-        flowStore.emplace_back(linearCells[static_cast<std::size_t>(a)],
-                               linearCells[static_cast<std::size_t>(b)]);
-        interFlows.emplace_back(&flowStore.back());
-    }
-    for (std::size_t at = 0; at < n; ++at) {
-        GameHexCell* c = linearCells[at];
-        if (block != nullptr && block->isNextToMake(c)) {
-            block->makeNext();
-            c->setCoords(static_cast<int>(at) / dim_j, static_cast<int>(at) % dim_j);
-        }
-        c->linearArId = static_cast<int>(at);
-        c->neighBours.clear();
-        c->flows.clear();
-        for (std::size_t k = 0; k < slots[at]; ++k) {
-            c->neighBours.push_back(linearCells[static_cast<std::size_t>(neighbourIds[at * 6 + k])]);
-            c->flows.push_back(&flowStore[static_cast<std::size_t>(slotFlows[at * 6 + k])]);
+            cellBlocks[static_cast<std::size_t>(at)] = block;
+            cellOnBlockEdge[static_cast<std::size_t>(at)] = onBlockEdge ? 1 : 0;
         }
     }
     retireUnusedCellBlocks();
     searchDistances.assign(n, -1);
-    // Blocks of 8 by 8 cells for the kept searches.
-    constexpr int blockSide = 8;
-    const int blocksPerColumn = (dim_j + blockSide - 1) / blockSide;
-    const int blocks = (dim_i + blockSide - 1) / blockSide * blocksPerColumn;
-    cellBlocks.assign(n, 0);
-    for (std::size_t at = 0; at < n; ++at) {
-        const int i = static_cast<int>(at) / dim_j;
-        const int j = static_cast<int>(at) % dim_j;
-        cellBlocks[at] = i / blockSide * blocksPerColumn + j / blockSide;
-    }
-    cellOnBlockEdge.assign(n, 0);
-    for (std::size_t at = 0; at < n; ++at) {
-        for (std::size_t k = 0; k < slots[at]; ++k) {
-            const auto nb = static_cast<std::size_t>(neighbourIds[at * 6 + k]);
-            if (cellBlocks[nb] != cellBlocks[at]) cellOnBlockEdge[at] = 1;
-        }
-    }
     takenStamps.assign(static_cast<std::size_t>(blocks), 0);
     sightStamps.clear();
     forgetSearches();
