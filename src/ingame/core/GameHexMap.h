@@ -378,6 +378,11 @@ private:
     static constexpr std::uint8_t kNoLandType = 0xFF;
     std::vector<std::uint8_t> searchLandTypes;
     const std::vector<std::uint8_t>& listLandTypes();
+    // By linearArId: the row's parity for a cell off the grid's first and last rows and columns,
+    // whose six neighbours lie at fixed offsets, kEdgeCell for others. Listed on first use.
+    static constexpr std::uint8_t kEdgeCell = 2;
+    std::vector<std::uint8_t> cellShapes;
+    const std::vector<std::uint8_t>& listCellShapes();
     // One bit by linearArId: the cells the exploration walk has met.
     std::vector<std::uint64_t> exploreMet;
     // The exploration walk's cells and candidates, the candidates made into records once the walk

@@ -64,31 +64,41 @@ void addWithValue(Containers& res, GameHexCell* cl, double val) {
 // Farther from the searched capitals is dearer: 1 + d / 5 for the farthest capital.
 // The distance of affine cells is max(|dx|, |dy|, |dx + dy|), so the farthest capital is found
 // from the extremes of x, y and x + y over the capitals, once for all candidates.
-void setDistancePrices(const std::vector<const Province*>& provs, Containers& res, std::size_t from) {
-    bool any = false;
-    std::int64_t lo[3] = {0, 0, 0};
-    std::int64_t hi[3] = {0, 0, 0};
-    for (const Province* p : provs) {
-        const GameHexCell* cap = capitalCell(p);
-        if (cap == nullptr) continue;
-        const std::int64_t f[3] = {cap->coordAffinX, cap->coordAffinY,
-                                   std::int64_t{cap->coordAffinX} + cap->coordAffinY};
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = any ? std::min(lo[k], f[k]) : f[k];
-            hi[k] = any ? std::max(hi[k], f[k]) : f[k];
+class DistancePrices {
+public:
+    template <typename Provinces>
+    explicit DistancePrices(const Provinces& provs) {
+        for (const Province* p : provs) {
+            const GameHexCell* cap = capitalCell(p);
+            if (cap == nullptr) continue;
+            const std::int64_t f[3] = {cap->coordAffinX, cap->coordAffinY,
+                                       std::int64_t{cap->coordAffinX} + cap->coordAffinY};
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = any ? std::min(lo[k], f[k]) : f[k];
+                hi[k] = any ? std::max(hi[k], f[k]) : f[k];
+            }
+            any = true;
         }
-        any = true;
     }
-    for (std::size_t k = from; k < res.size(); ++k) {
-        const GameHexCell* cl = res[k]->cell;
+    double of(const GameHexCell* cl) const {
         std::int64_t d = 0;
         if (any) {
             const std::int64_t f[3] = {cl->coordAffinX, cl->coordAffinY,
                                        std::int64_t{cl->coordAffinX} + cl->coordAffinY};
             for (int j = 0; j < 3; ++j) d = std::max({d, f[j] - lo[j], hi[j] - f[j]});
         }
-        res[k]->priceCoef = 1 + static_cast<int>(std::min<std::int64_t>(d, INT_MAX)) / 5.0;
+        return 1 + static_cast<int>(std::min<std::int64_t>(d, INT_MAX)) / 5.0;
     }
+
+private:
+    bool any = false;
+    std::int64_t lo[3] = {0, 0, 0};
+    std::int64_t hi[3] = {0, 0, 0};
+};
+
+void setDistancePrices(const std::vector<const Province*>& provs, Containers& res, std::size_t from) {
+    const DistancePrices prices(provs);
+    for (std::size_t k = from; k < res.size(); ++k) res[k]->priceCoef = prices.of(res[k]->cell);
 }
 
 std::vector<const Province*> provincesOf(const Country* cnt) {
@@ -126,6 +136,7 @@ void GameHexMap::forgetSearches() {
     closedCells.clear();
     searchLandTypes.clear();
     keptExplorations.clear();
+    cellShapes.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -423,9 +434,9 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
 // Each exploration reveals cells next to the walk, so an answer is never the same twice, but its
 // nearer generations mostly are: the walk is kept, and walked again from the first that changed.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
-    const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
     const std::uint8_t* lands = listLandTypes().data();
+    listCellShapes();
     std::array<std::uint8_t, 256> scoutable{};
     for (int land = 0; land < C::CONST_NUM_LANDS; ++land)
         scoutable[static_cast<std::size_t>(land)] = cnt->cellsWhereSentryAllowed[land] != 0 ? 1 : 0;
@@ -515,7 +526,8 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         run.hits = kept->hits.data();
         run.found = kept->hits.size();
     }
-    // The candidates' cells a few ahead, so their reads overlap.
+    // The candidates' cells a few ahead, so their reads overlap; each priced as it is made.
+    const DistancePrices prices(cnt->provsList);
     const ExploreHit* hits = run.hits;
     const std::size_t found = run.found;
     constexpr std::size_t ahead = 8;
@@ -527,9 +539,12 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
             __builtin_prefetch(&next->coordAffinX);
             __builtin_prefetch(&next->tmpVal2);
         }
-        addWithValue(res, linearCells[static_cast<std::size_t>(hits[k].cell)], hits[k].steps);
+        GameHexCell* cl = linearCells[static_cast<std::size_t>(hits[k].cell)];
+        if (ProjectStartContainer* c = container(cl, 1, hits[k].steps, cl->tmpVal2)) {
+            c->priceCoef = prices.of(cl);
+            res.push_back(c);
+        }
     }
-    setDistancePrices(provincesOf(cnt), res, first);
 }
 
 void GameHexMap::checkKeptExploration(const KeptExploration& kept, SeenCellsByCountries::Strip seen,
@@ -600,9 +615,7 @@ void GameHexMap::walkOnExploring(ExploreRun& run, SeenCellsByCountries::Strip se
     int steps = run.steps;
     std::vector<std::uint32_t>* bounds = run.bounds;
     // A cell off the first and last rows and columns has all six neighbours, at fixed offsets.
-    // Places fit 32 bits, whose division is the quicker.
-    const auto rows = static_cast<std::uint32_t>(std::max(dim_j, 1));
-    const auto columns = static_cast<std::uint32_t>(std::max(dim_i, 0));
+    const std::uint8_t* shapes = cellShapes.data();
     std::array<std::array<int, 6>, 2> offsets{};
     for (std::size_t parity = 0; parity < 2; ++parity) {
         for (std::size_t d = 0; d < 6; ++d) {
@@ -634,10 +647,8 @@ void GameHexMap::walkOnExploring(ExploreRun& run, SeenCellsByCountries::Strip se
             generationEnd = walked;
         }
         const auto c = static_cast<std::uint32_t>(walk[k]);
-        const std::uint32_t column = c / rows;
-        const std::uint32_t row = c % rows;
-        if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
-            for (const int o : offsets[row & 1]) visit(static_cast<int>(c) + o);
+        if (const std::uint8_t shape = shapes[c]; shape != kEdgeCell) {
+            for (const int o : offsets[shape]) visit(static_cast<int>(c) + o);
             continue;
         }
         for (std::size_t d = 0; d < 6; ++d) {
@@ -658,6 +669,20 @@ void GameHexMap::forgetExplorationOf(const Country* cnt) {
 std::size_t GameHexMap::keptExplorationWalks() const {
     return static_cast<std::size_t>(std::count_if(keptExplorations.begin(), keptExplorations.end(),
                                                   [](const auto& k) { return k != nullptr; }));
+}
+
+const std::vector<std::uint8_t>& GameHexMap::listCellShapes() {
+    if (cellShapes.size() == linearCells.size()) return cellShapes;
+    cellShapes.assign(linearCells.size(), kEdgeCell);
+    const auto rows = static_cast<std::size_t>(std::max(dim_j, 0));
+    const auto columns = static_cast<std::size_t>(std::max(dim_i, 0));
+    for (std::size_t column = 1; column + 1 < columns; ++column) {
+        for (std::size_t row = 1; row + 1 < rows; ++row) {
+            const std::size_t at = column * rows + row;
+            if (at < cellShapes.size()) cellShapes[at] = static_cast<std::uint8_t>(row & 1);
+        }
+    }
+    return cellShapes;
 }
 
 const std::vector<std::uint8_t>& GameHexMap::listLandTypes() {
