@@ -7,13 +7,6 @@
 
 namespace numbers {
 
-int truncToInt(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(x);
-}
-
 double roundHalfUp(double x) {
     return std::floor(x + 0.5);
 }

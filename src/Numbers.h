@@ -1,13 +1,21 @@
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <string>
 
 // The conversions the rules use wherever a real becomes a whole number or a text.
 // Every one is total: no input overflows, traps or throws.
 namespace numbers {
 
-// Truncation toward zero; out of range saturates at the int limits, NaN gives 0.
-int truncToInt(double x);
+// Truncation toward zero; out of range saturates at the int limits, NaN gives 0. Inline: the world
+// generator's passes call it per cell.
+inline int truncToInt(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(x);
+}
 
 // Round half up: floor(x + 0.5), as a real.
 double roundHalfUp(double x);

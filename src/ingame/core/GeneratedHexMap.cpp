@@ -1,5 +1,7 @@
 #include "ingame/core/GeneratedHexMap.h"
 
+#include "ingame/core/XorshiftAhead.h"
+
 #include "Numbers.h"
 #include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
@@ -18,12 +20,14 @@ namespace {
 // One step of the generator's xorshift source and the draw in [0, 1] it gives; the hot loops keep the
 // state in a register and call this, so they draw exactly what random() draws.
 // The draw is the magnitude of the state as a signed number, scaled.
-inline long long xorshiftMagnitude(std::uint32_t& s) {
-    s ^= s << 21;
-    s ^= s >> 3;
-    s ^= s << 4;
-    // Widen before taking the magnitude: -2^31 has no positive int32 counterpart.
+// Widen before taking the magnitude: -2^31 has no positive int32 counterpart.
+inline long long magnitudeOfState(std::uint32_t s) {
     return std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)));
+}
+
+inline long long xorshiftMagnitude(std::uint32_t& s) {
+    s = xorshiftStep(s);
+    return magnitudeOfState(s);
 }
 
 inline double drawOfMagnitude(long long m) {
@@ -98,7 +102,7 @@ void GeneratedHexMap::setMapSides(int aw, int ah) {
 
     temperatureBMD = platform::Bitmap(aw, ah);
     humidityBMD = platform::Bitmap(aw, ah);
-    cells.assign(aw, std::vector<double>(ah, -1.0));
+    cells.assign(aw, ah, -1.0);
     const std::size_t n = static_cast<std::size_t>(aw) * static_cast<std::size_t>(ah);
     previousCellsProps = std::move(cellsProps);
     cellsProps = std::vector<GeneratedCellProperties>(n);
@@ -413,12 +417,11 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     int landCount = 0;
     double hi = 0;
     double lo = 0;
-    for (int x = 0; x < dim_i; ++x) {
-        for (int y = 0; y < dim_j; ++y) {
-            if (cells[x][y] > 0) ++landCount;
-            hi = std::max(hi, cells[x][y]);
-            lo = std::min(lo, cells[x][y]);
-        }
+    for (int i = 0; i < n; ++i) {
+        const double h = cells.data()[i];
+        if (h > 0) ++landCount;
+        hi = std::max(hi, h);
+        lo = std::min(lo, h);
     }
     // The heights are brought to 0..1 in the last pass, with the fall-off; nothing reads them before.
     const double range = hi - lo;
@@ -506,14 +509,11 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     std::vector<double>& fallOfRing = landValuesA;
     fallOfRing.resize(static_cast<std::size_t>(maxRing) + 1);
     for (int r = 0; r <= maxRing; ++r) fallOfRing[static_cast<std::size_t>(r)] = fallOff(r);
-    for (int x = 0; x < dim_i; ++x) {
-        std::vector<double>& column = cells[x];
-        const int* columnRings = &ring[static_cast<std::size_t>(linearIndex(x, 0))];
-        for (int y = 0; y < dim_j; ++y) {
-            const int r = columnRings[y];
-            const double f2 = r >= 0 && r <= maxRing ? fallOfRing[static_cast<std::size_t>(r)] : fallOff(r);
-            column[y] = (range > 0 ? (column[y] - lo) / range : 0) * f2;
-        }
+    double* heights = cells.data();
+    for (int i = 0; i < n; ++i) {
+        const int r = ring[static_cast<std::size_t>(i)];
+        const double f2 = r >= 0 && r <= maxRing ? fallOfRing[static_cast<std::size_t>(r)] : fallOff(r);
+        heights[i] = (range > 0 ? (heights[i] - lo) / range : 0) * f2;
     }
     if (keepInRecords) {
         for (int i = 0; i < n; ++i) {
@@ -562,13 +562,11 @@ void GeneratedHexMap::classifyLandAndSea() {
     mark.assign(un, -1);
     massOf.assign(un, -1);
     landType.assign(un, 0);
-    for (int x = 0; x < dim_i; ++x) {
-        for (int y = 0; y < dim_j; ++y) {
-            const int i = linearIndex(x, y);
-            height[i] = cells[x][y];
-            land[i] = cells[x][y] > 0;
-            notAbove[i] = cells[x][y] <= 0;  // the walks' own test, in a byte
-        }
+    for (int i = 0; i < n; ++i) {
+        const double h = cells.data()[i];
+        height[i] = h;
+        land[i] = h > 0;
+        notAbove[i] = h <= 0;  // the walks' own test, in a byte
     }
     // One walk over the grid in index order for the ridge measure, the coast and the first basins:
     // each only reads what the others leave alone, or what this walk has already done before i.
@@ -762,6 +760,22 @@ void GeneratedHexMap::createRivers() {
         GeneratedCellProperties* cell;
     };
     std::vector<Candidate> candidates;
+    // Each candidate's share of the weight up to it, ring / running sum of rings, as the draw is
+    // compared with; the sums are of whole numbers, so exact, and so is every share kept from one
+    // attempt to the next. Only the shares from the first cell a river took onward change.
+    std::vector<double> weightUpTo, share;
+    const auto sharesFrom = [&](std::size_t first) {
+        weightUpTo.resize(candidates.size());
+        share.resize(candidates.size());
+        double weights = first == 0 ? 0 : weightUpTo[first - 1];
+        for (std::size_t k = first; k < candidates.size(); ++k) {
+            const int ring = candidates[k].ring;
+            weights += ring;
+            weightUpTo[k] = weights;
+            share[k] = ring / weights;
+        }
+    };
+    XorshiftAhead states;
     std::vector<int>& positionAt = scratchA;  // a cell's place in the list, -1 for none
     positionAt.assign(static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j), -1);
     for (const auto& mass : cellsByLandMass) {
@@ -774,19 +788,20 @@ void GeneratedHexMap::createRivers() {
             positionAt[index] = static_cast<int>(candidates.size());
             candidates.push_back({c->ringId, index, c});
         }
+        sharesFrom(0);
         for (int a = 0; a < attempts; ++a) {
-            // Weighted by distance from the coast; the first eligible cell is always taken, since
-            // the source can draw 1.0 and above. The draws are random()'s, in a register.
-            std::uint32_t s = static_cast<std::uint32_t>(seed);
-            std::size_t source = candidates.size();
-            double weights = 0;
-            for (std::size_t k = 0; k < candidates.size(); ++k) {
-                const int ring = candidates[k].ring;
-                weights += ring;
-                if (xorshiftDraw(s) < ring / weights || k == 0) source = k;
-            }
-            seed = static_cast<std::int32_t>(s);
-            if (source == candidates.size()) continue;
+            // Weighted by distance from the coast: a draw per candidate in order, each cell whose
+            // draw falls below its share taking the place of the one before, and the first eligible
+            // cell always taken (the source can draw 1.0 and above). So the source is the last cell
+            // whose draw is below its share: with the draws made ahead, the walk runs from the end
+            // and stops there.
+            const std::size_t count = candidates.size();
+            if (count == 0) continue;
+            states.fill(static_cast<std::uint32_t>(seed), count);
+            seed = static_cast<std::int32_t>(states.at(count - 1));
+            std::size_t source = count - 1;
+            while (source > 0 && !(drawOfMagnitude(magnitudeOfState(states.at(source))) < share[source]))
+                --source;
             GeneratedCellProperties* start = candidates[source].cell;
             if (!createRiverFromCellAtNew(start->coordX, start->coordY)) continue;
             // The river's cells leave the list, found through their places rather than their records.
@@ -805,6 +820,7 @@ void GeneratedHexMap::createRivers() {
             for (std::size_t k = first; k < candidates.size(); ++k) {
                 positionAt[candidates[k].index] = static_cast<int>(k);
             }
+            sharesFrom(first);
         }
         for (const Candidate& c : candidates) positionAt[c.index] = -1;
     }

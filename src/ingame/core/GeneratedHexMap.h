@@ -11,6 +11,55 @@
 #include <string>
 #include <vector>
 
+// Heights of a grid in one block by column, as the records are laid out: [x][y] reads a column's
+// span, so the passes index it flat and the tests address it by place.
+class HeightGrid {
+public:
+    void assign(int w, int h, double v) {
+        width = w;
+        height = h;
+        values.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), v);
+    }
+    std::span<double> operator[](int x) {
+        return {values.data() + column(x), static_cast<std::size_t>(height)};
+    }
+    std::span<const double> operator[](int x) const {
+        return {values.data() + column(x), static_cast<std::size_t>(height)};
+    }
+    // Walks the columns; each step holds its column's span, so `for (auto& column : grid)` works.
+    template <typename Value>
+    class ColumnIterator {
+    public:
+        ColumnIterator(Value* first, std::size_t h) : column(first, h) {}
+        std::span<Value>& operator*() { return column; }
+        ColumnIterator& operator++() {
+            column = std::span<Value>(column.data() + column.size(), column.size());
+            return *this;
+        }
+        bool operator!=(const ColumnIterator& o) const { return column.data() != o.column.data(); }
+
+    private:
+        std::span<Value> column;
+    };
+    ColumnIterator<double> begin() { return {values.data(), static_cast<std::size_t>(height)}; }
+    ColumnIterator<double> end() { return {values.data() + column(width), static_cast<std::size_t>(height)}; }
+    ColumnIterator<const double> begin() const { return {values.data(), static_cast<std::size_t>(height)}; }
+    ColumnIterator<const double> end() const {
+        return {values.data() + column(width), static_cast<std::size_t>(height)};
+    }
+    // Number of columns.
+    std::size_t size() const { return static_cast<std::size_t>(width); }
+    bool empty() const { return width == 0; }
+    double* data() { return values.data(); }
+    const double* data() const { return values.data(); }
+
+private:
+    std::size_t column(int x) const { return static_cast<std::size_t>(x) * static_cast<std::size_t>(height); }
+    std::vector<double> values;
+    int width = 0;
+    int height = 0;
+};
+
 // Offset from a cell to one of its neighbours.
 struct HexOffset {
     int x;
@@ -66,8 +115,8 @@ public:
 
     int dim_i = 0;
     int dim_j = 0;
-    // Working heights, [x][y]; -1 marks a height not yet set during subdivision.
-    std::vector<std::vector<double>> cells;
+    // Working heights, [x][y] (flat by linearIndex); -1 marks a height not yet set during subdivision.
+    HeightGrid cells;
     // Land lists built by the classification.
     std::vector<std::vector<GeneratedCellProperties*>> cellsByLandMass;
     std::vector<std::vector<GeneratedCellProperties*>> possibleCentersByLandMass;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +15,18 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // 0xRRGGBB; a grey image has its grey value in every channel. Outside the image: 0.
-    std::uint32_t getPixel(int x, int y) const;
+    // 0xRRGGBB; a grey image has its grey value in every channel. Outside the image: 0. Inline: the
+    // world generator reads and writes a pixel per cell.
+    std::uint32_t getPixel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x] & 0xFFFFFFu;
+    }
     // Stores 0xRRGGBB opaque; outside the image it does nothing.
-    void setPixel(int x, int y, std::uint32_t rgb);
+    void setPixel(int x, int y, std::uint32_t rgb) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x] =
+            0xFF000000u | (rgb & 0xFFFFFFu);
+    }
 
 private:
     int width_;

@@ -3,10 +3,12 @@
 #include "GeneratedHexMapPeer.h"
 #include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
+#include "ingame/core/XorshiftAhead.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -200,6 +202,38 @@ TEST(GeneratedHexMapRivers, AttemptsGrowWithTheSquareRootOfTheLandMass) {
         int sources = 0;
         for (auto& rec : t.m.allCells()) sources += rec.isRiverStart;
         EXPECT_EQ(sources, c.rivers) << c.w << "x" << c.h;
+    }
+}
+
+// The weighted pick of a source, over more candidates than the draws made ahead hold in one block:
+// the first river starts where a plain walk of the draws, one per candidate in order, ends up.
+TEST(GeneratedHexMapRivers, FirstSourceIsThePlainWeightedDrawsPick) {
+    for (std::int32_t seed = 1; seed <= 12; ++seed) {
+        Terrain t(70, 40, seed * 104729);
+        for (int x = 0; x < 70; ++x) {
+            for (int y = 0; y < 40; ++y) t.m.cells[x][y] = x >= 4 && x < 66 && y >= 4 && y < 36 ? 1 : -50;
+        }
+        raiseInland(t);
+        Peer::classifyLandAndSea(t.m);
+        ASSERT_EQ(t.m.cellsByLandMass.size(), 1u);
+        std::vector<const Cell*> candidates;
+        for (const Cell* c : t.m.cellsByLandMass[0]) {
+            if (c->ringId > 0 && !c->isInnerWater && !c->isRiver) candidates.push_back(c);
+        }
+        ASSERT_GT(candidates.size(), 1500u);
+        std::uint32_t s = static_cast<std::uint32_t>(Peer::seed(t.m));
+        std::size_t pick = 0;
+        double weights = 0;
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            s = xorshiftStep(s);
+            const double draw =
+                static_cast<double>(std::llabs(static_cast<long long>(static_cast<std::int32_t>(s)))) *
+                4.656612875245797e-10;
+            weights += candidates[k]->ringId;
+            if (draw < candidates[k]->ringId / weights) pick = k;
+        }
+        Peer::createRivers(t.m);
+        EXPECT_TRUE(candidates[pick]->isRiverStart) << "seed " << seed << ", pick " << pick;
     }
 }
 

@@ -128,7 +128,10 @@ TEST(GeneratedHexMapTectonics, WorldWithoutBordersKeepsItsHeights) {
     GeneratedHexMap small(0, 0);
     small.setMapSides(2, 2);
     small.setSeedForTests(31);
-    small.cells = {{-255, 40}, {100, -255}};
+    small.cells[0][0] = -255;
+    small.cells[0][1] = 40;
+    small.cells[1][0] = 100;
+    small.cells[1][1] = -255;
     Peer::tectonics(small);
     EXPECT_EQ(small.cells[0][0], -255);
     EXPECT_EQ(small.cells[1][1], -255);
