@@ -453,16 +453,17 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
         const int q = queue[k];
         const std::int8_t own = plate[q];
         bool leftFree = false;
-        const NeighbourShape& shape = shapeAt(q);
-        for (int j = 0; j < shape.count; ++j) {
-            const int nb = q + shape.offsets[static_cast<std::size_t>(j)];
-            if (plate[nb] != -1) continue;
-            const bool take = xorshiftMagnitude(s) < heads;
-            plate[nb] = take ? own : std::int8_t{-1};
-            queue[length] = nb;
-            length += take;
-            leftFree = leftFree || !take;
-        }
+        withShape(q, [&](const int* offsets, auto count) {
+            for (int j = 0; j < count; ++j) {
+                const int nb = q + offsets[j];
+                if (plate[nb] != -1) continue;
+                const bool take = xorshiftMagnitude(s) < heads;
+                plate[nb] = take ? own : std::int8_t{-1};
+                queue[length] = nb;
+                length += take;
+                leftFree = leftFree || !take;
+            }
+        });
         queue[length] = q;
         length += leftFree;
     }
@@ -475,10 +476,11 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     rings.resize(static_cast<std::size_t>(n) + 6);
     std::size_t ringCount = 0;
     for (int i = 0; i < n; ++i) {
-        const NeighbourShape& shape = shapeAt(i);
-        bool border = false;
-        for (int j = 0; j < shape.count; ++j)
-            border = border || plate[i + shape.offsets[static_cast<std::size_t>(j)]] != plate[i];
+        const bool border = withShape(i, [&](const int* offsets, auto count) {
+            bool differs = false;
+            for (int j = 0; j < count; ++j) differs = differs || plate[i + offsets[j]] != plate[i];
+            return differs;
+        });
         if (!border) continue;
         ring[i] = 0;
         rings[ringCount++] = i;
@@ -487,15 +489,16 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     for (std::size_t k = 0; k < ringCount; ++k) {
         const int e = rings[k];
         const int next = ring[e] + 1;
-        const NeighbourShape& shape = shapeAt(e);
         // Without a branch on whether a neighbour is new: along a front, that is close to a coin.
-        for (int j = 0; j < shape.count; ++j) {
-            const int nb = e + shape.offsets[static_cast<std::size_t>(j)];
-            const bool fresh = ring[nb] == -1;
-            ring[nb] = fresh ? next : ring[nb];
-            rings[ringCount] = nb;
-            ringCount += fresh;
-        }
+        withShape(e, [&](const int* offsets, auto count) {
+            for (int j = 0; j < count; ++j) {
+                const int nb = e + offsets[j];
+                const bool fresh = ring[nb] == -1;
+                ring[nb] = fresh ? next : ring[nb];
+                rings[ringCount] = nb;
+                ringCount += fresh;
+            }
+        });
         maxRing = std::max(maxRing, ring[e]);
     }
 
@@ -577,49 +580,50 @@ void GeneratedHexMap::classifyLandAndSea() {
     // GeneratedCellProperties::checkIfInnerWater on the arrays.
     const auto checkInner = [&](int i) {
         if (inner[i] || height[i] <= 0) return;
-        const NeighbourShape& shape = shapeAt(i);
-        for (int j = 0; j < shape.count; ++j) {
-            const int nb = i + shape.offsets[static_cast<std::size_t>(j)];
-            if (height[nb] <= height[i] && !inner[nb]) return;
-        }
-        inner[i] = 1;
+        withShape(i, [&](const int* offsets, auto count) {
+            for (int j = 0; j < count; ++j) {
+                const int nb = i + offsets[j];
+                if (height[nb] <= height[i] && !inner[nb]) return;
+            }
+            inner[i] = 1;
+        });
     };
     std::vector<int>& basins = classBasins;
     basins.clear();
     for (int i = 0; i < n; ++i) {
         // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
-        const NeighbourShape& shape = shapeAt(i);
-        const std::size_t count = static_cast<std::size_t>(shape.count);
-        const double own = height[i];
-        double entries[6] = {0, 0, 0, 0, 0, 0};
-        for (std::size_t k = 0; k < count; ++k) {
-            const int nb = i + shape.offsets[k];
-            const double drop = land[nb] ? own - height[nb] : own;
-            entries[k] = own > height[nb] ? drop : 0;
-        }
-        // (k + count / 2) % count, without a division per neighbour.
-        static constexpr std::uint8_t opposite[7][6] = {
-            {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0},
-            {2, 3, 0, 1, 0, 0}, {2, 3, 4, 0, 1, 0}, {3, 4, 5, 0, 1, 2}};
-        double sum = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            const double facing = entries[opposite[count][k]];
-            // Doubling by a factor (exact either way) and not by a branch, which the heights defeat.
-            sum += entries[k] * (facing > 0 ? 2.0 : 1.0);
-        }
-        ridge[i] = sum * sum;
-
-        // Coast: both sides of every land-sea edge.
-        for (std::size_t k = 0; k < count; ++k) {
-            if (land[i + shape.offsets[k]] != land[i]) {
-                ring[i] = 0;
-                break;
+        withShape(i, [&](const int* offsets, auto count) {
+            const double own = height[i];
+            double entries[6] = {0, 0, 0, 0, 0, 0};
+            for (int k = 0; k < count; ++k) {
+                const int nb = i + offsets[k];
+                const double drop = land[nb] ? own - height[nb] : own;
+                entries[k] = own > height[nb] ? drop : 0;
             }
-        }
-        if (ring[i] == 0) {
-            (land[i] ? landList : seaList).push_back(i);
-            coast[i] = 1;
-        }
+            // (k + count / 2) % count, without a division per neighbour.
+            static constexpr std::uint8_t opposite[7][6] = {
+                {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0},
+                {2, 3, 0, 1, 0, 0}, {2, 3, 4, 0, 1, 0}, {3, 4, 5, 0, 1, 2}};
+            double sum = 0;
+            for (int k = 0; k < count; ++k) {
+                const double facing = entries[opposite[count][k]];
+                // Doubling by a factor (exact either way) and not by a branch, which the heights defeat.
+                sum += entries[k] * (facing > 0 ? 2.0 : 1.0);
+            }
+            ridge[i] = sum * sum;
+
+            // Coast: both sides of every land-sea edge.
+            for (int k = 0; k < count; ++k) {
+                if (land[i + offsets[k]] != land[i]) {
+                    ring[i] = 0;
+                    break;
+                }
+            }
+            if (ring[i] == 0) {
+                (land[i] ? landList : seaList).push_back(i);
+                coast[i] = 1;
+            }
+        });
 
         // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
         checkInner(i);
@@ -629,13 +633,14 @@ void GeneratedHexMap::classifyLandAndSea() {
     // Sea rings outward from the coast.
     for (std::size_t k = 0; k < seaList.size(); ++k) {
         const int e = seaList[k];
-        const NeighbourShape& shape = shapeAt(e);
-        for (int j = 0; j < shape.count; ++j) {
-            const int nb = e + shape.offsets[static_cast<std::size_t>(j)];
-            if (land[nb] || ring[nb] != -1) continue;
-            ring[nb] = ring[e] + 1;
-            seaList.push_back(nb);
-        }
+        withShape(e, [&](const int* offsets, auto count) {
+            for (int j = 0; j < count; ++j) {
+                const int nb = e + offsets[j];
+                if (land[nb] || ring[nb] != -1) continue;
+                ring[nb] = ring[e] + 1;
+                seaList.push_back(nb);
+            }
+        });
         landType[e] = ring[e] == 0   ? Rux3Consts::LAND_SHORE
                       : ring[e] == 1 ? Rux3Consts::LAND_SEA
                                      : Rux3Consts::LAND_OCEAN;
@@ -647,19 +652,20 @@ void GeneratedHexMap::classifyLandAndSea() {
     for (std::size_t k = 0; k < landList.size(); ++k) {
         const int c = landList[k];
         bool isCentre = true;
-        const NeighbourShape& shape = shapeAt(c);
-        for (int j = 0; j < shape.count; ++j) {
-            const int nb = c + shape.offsets[static_cast<std::size_t>(j)];
-            if (notAbove[nb]) continue;
-            if (ring[nb] == -1) {
-                ring[nb] = ring[c] + 1;
-                landList.push_back(nb);
-                isCentre = false;
-            } else if (ring[nb] > ring[c] || (ring[nb] == ring[c] && mark[nb] != 1)) {
-                // A deeper neighbour, or an equal one still to come, takes the centre from c.
-                isCentre = false;
+        withShape(c, [&](const int* offsets, auto count) {
+            for (int j = 0; j < count; ++j) {
+                const int nb = c + offsets[j];
+                if (notAbove[nb]) continue;
+                if (ring[nb] == -1) {
+                    ring[nb] = ring[c] + 1;
+                    landList.push_back(nb);
+                    isCentre = false;
+                } else if (ring[nb] > ring[c] || (ring[nb] == ring[c] && mark[nb] != 1)) {
+                    // A deeper neighbour, or an equal one still to come, takes the centre from c.
+                    isCentre = false;
+                }
             }
-        }
+        });
         if (isCentre) {
             geoCentre[c] = 1;
             geoCentres.push_back(c);
@@ -681,16 +687,17 @@ void GeneratedHexMap::classifyLandAndSea() {
         int centre = g;
         for (std::size_t k = 0; k < mass.size(); ++k) {
             const int m = mass[k];
-            const NeighbourShape& shape = shapeAt(m);
-            for (int j = 0; j < shape.count; ++j) {
-                const int nb = m + shape.offsets[static_cast<std::size_t>(j)];
-                if (notAbove[nb] || massOf[nb] != -1) continue;
-                massOf[nb] = id;
-                mass.push_back(nb);
-                if (!geoCentre[nb]) continue;
-                centres.push_back(&cellsProps[static_cast<std::size_t>(nb)]);
-                if (ring[nb] > ring[centre]) centre = nb;
-            }
+            withShape(m, [&](const int* offsets, auto count) {
+                for (int j = 0; j < count; ++j) {
+                    const int nb = m + offsets[j];
+                    if (notAbove[nb] || massOf[nb] != -1) continue;
+                    massOf[nb] = id;
+                    mass.push_back(nb);
+                    if (!geoCentre[nb]) continue;
+                    centres.push_back(&cellsProps[static_cast<std::size_t>(nb)]);
+                    if (ring[nb] > ring[centre]) centre = nb;
+                }
+            });
         }
         std::vector<GeneratedCellProperties*> massRecords(mass.size());
         for (std::size_t k = 0; k < mass.size(); ++k)

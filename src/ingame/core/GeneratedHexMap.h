@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Heights of a grid in one block by column, as the records are laid out: [x][y] reads a column's
@@ -194,6 +195,14 @@ private:
     std::vector<std::uint8_t> shapeOf;
     const NeighbourShape& shapeAt(int i) const {
         return neighbourShapes[shapeOf[static_cast<std::size_t>(i)]];
+    }
+    // Runs body(offsets, count) over cell i's shape. Nearly every cell has six neighbours: for those
+    // the count is a constant, so the walks' loops over the neighbours are unrolled.
+    template <typename Body>
+    decltype(auto) withShape(int i, Body&& body) const {
+        const NeighbourShape& shape = shapeAt(i);
+        if (shape.count == 6) return body(shape.offsets.data(), std::integral_constant<int, 6>{});
+        return body(shape.offsets.data(), shape.count);
     }
     // Work arrays of the passes, kept between worlds.
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
