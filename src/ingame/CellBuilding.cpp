@@ -21,6 +21,10 @@ void CellBuilding::createBuilding(int tp) {
 }
 
 int CellBuilding::getBuildingLevel(int bldgId) const {
+    if (bldgId >= 0 && bldgId < kKeptLevels) {
+        sumYelds();
+        return levels[static_cast<std::size_t>(bldgId)];
+    }
     for (const auto& b : buildings) {
         if (b->buildingType == bldgId) return b->buildingLevel;
     }
@@ -40,6 +44,12 @@ void CellBuilding::sumYelds() const {
             summedYelds[tp] += b->absYeld[tp];
             multipliedModifiers[tp] *= b->relYeld[tp];
         }
+    }
+    // The first building of a type gives its level, as a walk from the front finds it.
+    levels.fill(0);
+    for (auto b = buildings.rbegin(); b != buildings.rend(); ++b) {
+        const int tp = (*b)->buildingType;
+        if (tp >= 0 && tp < kKeptLevels) levels[static_cast<std::size_t>(tp)] = (*b)->buildingLevel;
     }
     yeldsKnown = true;
 }

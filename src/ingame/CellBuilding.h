@@ -2,6 +2,7 @@
 
 #include "ingame/CityBuilding.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ public:
     int bldType = -1;
 
 private:
-    // Sums and multiplies the buildings' yields, in their order, unless they are known already.
+    // Sums and multiplies the buildings' yields, in their order, and notes their levels, unless
+    // they are known already.
     void sumYelds() const;
 
     std::vector<std::unique_ptr<CityBuilding>> buildings;
@@ -47,5 +49,8 @@ private:
     // every province asks for them every move, and a city's buildings lie in as many blocks.
     mutable ResourceVector summedYelds{};
     mutable ResourceVector multipliedModifiers{};
+    // The level of each type below kKeptLevels, zero where none is built.
+    static constexpr int kKeptLevels = 16;
+    mutable std::array<int, kKeptLevels> levels{};
     mutable bool yeldsKnown = false;
 };

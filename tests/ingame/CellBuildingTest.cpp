@@ -83,13 +83,16 @@ TEST(CellBuilding, YieldsSumAndFactorsMultiplyOverTheCity) {
     EXPECT_DOUBLE_EQ(city.getBuildingsModfier(-1), 1);
 }
 
-// The sums are kept between changes: each new building, level and reset is seen by the next read,
-// in all three reads, even when the yields were read just before the change.
+// The sums and levels are kept between changes: each new building, level and reset is seen by the
+// next read, in every read, even when they were read just before the change.
 TEST(CellBuilding, KeptYieldSumsFollowEveryChangeOfTheBuildings) {
     CellBuilding city;
     city.setCity(true);
     const auto expect = [&city](double rule, double milFactor, double labourFactor, const char* when) {
         SCOPED_TRACE(when);
+        const int barracks = rule >= 5 ? 2 : (rule >= 3 ? 1 : 0);
+        EXPECT_EQ(city.getBuildingLevel(C::BUILD_BARRACKS), barracks);
+        EXPECT_EQ(city.getBuildingLevel(C::BUILD_FORGE), labourFactor > 1 ? 1 : 0);
         ResourceVector yelds{};
         ResourceVector modifiers{};
         city.getBuildingsYeldsAndModifiers(yelds, modifiers);
