@@ -17,6 +17,12 @@ bool isWalkableLand(const GameHexCell* cl) {
            cl->hexLandScape->rux3LandType != C::LAND_FRESHLAKE;
 }
 
+// Whether the army stands on a cell of the sight strip.
+bool standsInSight(const Army& a, SeenCellsByCountries::Strip seen) {
+    const GameHexCell* cl = a.findCurrentLocationCell();
+    return cl != nullptr && seen[static_cast<std::size_t>(cl->linearArId)] > 0;
+}
+
 }  // namespace
 
 Army* GameHexMap::createNewArmy4Player(int countryId, int cx, int cy, double strength) {
@@ -156,9 +162,7 @@ void GameHexMap::loadNearbyEnemyArmies2Array(const Country* cnt, std::vector<Arm
     const auto seen = sightOf(cnt);
     if (seen == nullptr) return;
     for (const auto& a : armies) {
-        if (!a->isActive || a->ownerCountry == cnt) continue;
-        const GameHexCell* cl = a->findCurrentLocationCell();
-        if (cl != nullptr && seen[static_cast<std::size_t>(cl->linearArId)] > 0) ar.push_back(a.get());
+        if (a->isActive && a->ownerCountry != cnt && standsInSight(*a, seen)) ar.push_back(a.get());
     }
 }
 
@@ -170,10 +174,8 @@ void GameHexMap::loadOwnAndNearbyEnemyArmies2Arrays(const Country* cnt, std::vec
         if (!a->isActive) continue;
         if (a->ownerCountry == cnt) {
             own.push_back(a.get());
-        } else if (seen != nullptr) {
-            const GameHexCell* cl = a->findCurrentLocationCell();
-            if (cl != nullptr && seen[static_cast<std::size_t>(cl->linearArId)] > 0)
-                enemies.push_back(a.get());
+        } else if (seen != nullptr && standsInSight(*a, seen)) {
+            enemies.push_back(a.get());
         }
     }
 }
