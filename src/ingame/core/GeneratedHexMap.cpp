@@ -141,12 +141,12 @@ namespace {
 
 using numbers::truncToInt;
 
-// Histogram bin of a height: floor, kept within 0..255.
+// Histogram bin of a height: floor, kept within 0..255. Below 1 (and NaN) the floor is not above 0,
+// from 256 on it is above 255, and between, truncation is the floor.
 int heightBin(double v) {
-    const double f = std::floor(v);
-    if (!(f > 0)) return 0;
-    if (f > 255) return 255;
-    return static_cast<int>(f);
+    if (!(v >= 1)) return 0;
+    if (v >= 256) return 255;
+    return static_cast<int>(v);
 }
 
 // 256 bins over 0..the largest value; width = largest / divisor, and a width of 0 puts all in bin 0.
