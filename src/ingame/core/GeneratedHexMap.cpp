@@ -902,13 +902,20 @@ void GeneratedHexMap::createRivers() {
                 candidates[static_cast<std::size_t>(at)].ring = 0;
                 first = std::min(first, static_cast<std::size_t>(at));
             }
-            candidates.erase(std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(first),
-                                            candidates.end(), [](const Candidate& c) { return c.ring == 0; }),
-                             candidates.end());
+            // Closed up, given their new places and their shares, in one walk from the first taken.
+            double weights = first == 0 ? 0 : weightUpTo[first - 1];
+            std::size_t kept = first;
             for (std::size_t k = first; k < candidates.size(); ++k) {
-                positionAt[candidates[k].index] = static_cast<int>(k);
+                const Candidate c = candidates[k];
+                if (c.ring == 0) continue;
+                candidates[kept] = c;
+                positionAt[c.index] = static_cast<int>(kept);
+                weights += c.ring;
+                weightUpTo[kept] = weights;
+                share[kept] = c.ring / weights;
+                ++kept;
             }
-            sharesFrom(first);
+            candidates.resize(kept);
         }
         for (const Candidate& c : candidates) positionAt[c.index] = -1;
     }
