@@ -1044,19 +1044,31 @@ void GeneratedHexMap::createHillsAndMountains() {
     // Mid-bin levels: the lower edge would let the whole shared bin in.
     const double mountainLevel = (mountainBin + 0.5) * ridges.width;
     const double hillLevel = (hillBin + 0.5) * ridges.width;
+    std::vector<int>& mountains = scratchA;
+    mountains.clear();
     for (std::size_t k = 0; k < landCells.size(); ++k) {
         if (ridge[k] < hillLevel) continue;
-        GeneratedCellProperties* c = landCells[k];
-        const int i = indexOf(c);
+        const int i = indexOf(landCells[k]);
         if (w.landType[i] == Rux3Consts::LAND_FRESHLAKE) continue;
         if (ridge[k] >= mountainLevel) {
             w.mountain[i] = 1;
             w.overlay[i] |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
-            c->mountName = drawName();
+            mountains.push_back(i);
         } else {
             w.hill[i] = 1;
             w.overlay[i] |= 1 << Rux3Consts::OVERLAY_HILLS;
         }
+    }
+    // Named in the same order; the records lie far apart, so each name's place is fetched a few
+    // names ahead.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < mountains.size(); ++k) {
+        if (k + ahead < mountains.size()) {
+            const std::string* next = &cellsProps[static_cast<std::size_t>(mountains[k + ahead])].mountName;
+            __builtin_prefetch(next, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + sizeof(std::string) - 1, 1);
+        }
+        cellsProps[static_cast<std::size_t>(mountains[k])].mountName = drawName();
     }
 }
 
