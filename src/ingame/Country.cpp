@@ -14,6 +14,44 @@ namespace {
 
 using C = Rux3Consts;
 
+// A province has a handful of cells, too few for the reads ahead inside one province's walks to
+// get going: the next provinces' cells, the lists that name them and their control rows are asked
+// for while this one gathers and spends, each a step after what it is found through.
+void readProvincesAhead(const std::vector<Province*>& provs, std::size_t k) {
+    if (k + 3 < provs.size()) __builtin_prefetch(provs[k + 3]);
+    if (k + 2 < provs.size()) {
+        const Province* p = provs[k + 2];
+        __builtin_prefetch(p->cellsList.data());
+        __builtin_prefetch(p->capitalCity);
+    }
+    if (k + 1 < provs.size()) {
+        for (const GameHexCell* c : provs[k + 1]->cellsList) {
+            const char* yelds = static_cast<const char*>(c->currentYeldsAt());
+            __builtin_prefetch(yelds);
+            __builtin_prefetch(yelds + C::CONST_NUM_PARAMS - 1);
+            __builtin_prefetch(&c->linearArId);
+        }
+    }
+    const GameHexMap* model = GameHexMap::map;
+    if (model == nullptr) return;
+    const auto& control = model->cellsMilControlByCountries;
+    for (const GameHexCell* c : provs[k]->cellsList) {
+        if (c->linearArId >= 0 && static_cast<std::size_t>(c->linearArId) < control.size())
+            __builtin_prefetch(&control[static_cast<std::size_t>(c->linearArId)]);
+    }
+}
+
+// The entries of the control rows asked for above, read by the spending's decay.
+void readControlEntriesAhead(const Province* prov) {
+    const GameHexMap* model = GameHexMap::map;
+    if (model == nullptr) return;
+    const auto& control = model->cellsMilControlByCountries;
+    for (const GameHexCell* c : prov->cellsList) {
+        if (c->linearArId >= 0 && static_cast<std::size_t>(c->linearArId) < control.size())
+            control[static_cast<std::size_t>(c->linearArId)].prefetch();
+    }
+}
+
 }  // namespace
 
 Country::Country() {
@@ -38,7 +76,9 @@ void Country::makeAMove() {
     makeMoveDecisions();
     // By index: a province may be founded while the list is walked.
     for (std::size_t k = 0; k < provsList.size(); ++k) {
+        readProvincesAhead(provsList, k);
         provsList[k]->gatherResources();
+        readControlEntriesAhead(provsList[k]);
         provsList[k]->spendGatheredResources();
     }
     gatherTechAdvance();

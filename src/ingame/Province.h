@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class CellBuilding;
 class Country;
 class GameHexCell;
 class Project;
+
+// The sum of the n largest values (all of them when there are fewer), exact in any order.
+long sumOfLargest(std::span<const std::int8_t> values, std::size_t n);
 
 // A city with its territory: it gathers the best yields of its cells, feeds its people, funds its
 // projects, and may suffer famine and crowding.

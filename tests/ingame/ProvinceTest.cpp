@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <utility>
@@ -94,6 +95,44 @@ TEST(Province, TerritoryMatchesTheSortedSumOnSeededLand) {
                 want += v[k];
             EXPECT_EQ(p->resourcesFromTerritory[r], want) << "seed " << seed << ", resource " << r;
         }
+    }
+}
+
+// The n largest by level counting: ties, negative values, the byte's whole range and n past the end.
+TEST(Province, SumOfLargestMatchesASortAcrossTheByteRange) {
+    const struct {
+        std::vector<std::int8_t> values;
+        std::size_t n;
+        long sum;
+    } cases[] = {
+        {{}, 3, 0},
+        {{5}, 0, 0},
+        {{2, 2, 2, 2}, 3, 6},
+        {{0, 3, 1, 3, 2}, 2, 6},
+        {{0, 3, 1, 3, 2}, 3, 8},
+        {{-3, -1, -2}, 2, -3},
+        {{-2, 4, -2, 1}, 9, 1},
+        {{-128, 127, 0}, 1, 127},
+        {{-128, 127, 0}, 2, 127},
+        {{-128, 127, 0}, 3, -1},
+        {{-128, -128}, 1, -128},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sumOfLargest(c.values, c.n), c.sum) << "n " << c.n << ", " << c.values.size() << " values";
+    }
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::int8_t> v(rng() % 40);
+        // Narrow spans as yields have, and the whole byte.
+        const int span = round % 2 == 0 ? 6 : 256;
+        const int low = round % 2 == 0 ? -1 : -128;
+        for (auto& x : v) x = static_cast<std::int8_t>(low + static_cast<int>(rng() % span));
+        const std::size_t n = rng() % 45;
+        std::vector<std::int8_t> sorted = v;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        long want = 0;
+        for (std::size_t k = 0; k < n && k < sorted.size(); ++k) want += sorted[k];
+        EXPECT_EQ(sumOfLargest(v, n), want) << "round " << round;
     }
 }
 
