@@ -390,10 +390,12 @@ TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
 
 // Seeded needs and pools: needs met before, needs an earlier province meets, pools below zero.
 // The funding gives, bit for bit, what every paying province of every project in turn gives,
-// resource by resource.
+// resource by resource. The first seeds weigh in halves; the rest in whole numbers as the game
+// does, some with denominators that start at thirds or past what whole sums keep exact.
 TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
     constexpr int kParams = C::CONST_NUM_PARAMS;
-    for (unsigned seed = 0; seed < 30; ++seed) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        const bool whole = seed >= 30;
         std::mt19937 rng(seed);
         ProvinceWorld w;
         const std::vector<Province*> provs{w.prov, w.bareProvince(w.cnt, 8, 6, {}),
@@ -402,7 +404,8 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
         const auto amount = [&rng] { return static_cast<double>(static_cast<int>(rng() % 13) - 2) / 3; };
         std::vector<Project*> projects;
         for (int k = 0; k < 8; ++k) {
-            Project* pr = fund(w, C::PARAM_FOOD, 0, static_cast<double>(rng() % 4) / 2, rng() % 2 == 0);
+            const double weight = static_cast<double>(rng() % 4) / (whole ? 1 : 2);
+            Project* pr = fund(w, C::PARAM_FOOD, 0, weight, rng() % 2 == 0);
             if (!pr->isCountryLevel) pr->provOwner = provs[rng() % provs.size()];
             for (int r = 0; r < kParams; ++r) {
                 pr->gatheredResources[r] = amount();
@@ -416,6 +419,13 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
             p->resourcesDenominators4Projects.fill(0);
             p->resourcesConvertedFromPrevTurn.fill(0);
             for (int r = 0; r < kParams; ++r) p->resources2Spend2Projects[r] = amount() * 2;
+        }
+        if (whole && seed % 3 == 0) {
+            for (int r = 0; r < kParams; ++r)
+                provs[rng() % provs.size()]->resourcesDenominators4Projects[r] = amount();
+        } else if (whole && seed % 3 == 1) {
+            // Past the whole numbers a double holds one by one: adding one at a time rounds.
+            provs[rng() % provs.size()]->resourcesDenominators4Projects[rng() % kParams] = 0x1p53;
         }
 
         // The plain walk, on copies.
@@ -475,6 +485,24 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
             EXPECT_EQ(provs[i]->resourcesConvertedFromPrevTurn, pools[i].converted) << "seed " << seed;
         }
     }
+}
+
+// Each project's weight joins a province's denominator in the projects' order: where that order
+// rounds, a sum of the weights added at once would give another number.
+TEST(Province, PlanningAddsWeightsInProjectOrderWhereASumWouldRound) {
+    ProvinceWorld w;
+    Province* second = w.bareProvince(w.cnt, 8, 6, {});
+    w.model->clearProjects();
+    fund(w, C::PARAM_FOOD, 10, 1, true);
+    fund(w, C::PARAM_FOOD, 10, 1, true);
+    fund(w, C::PARAM_WEALTH, 10, 2);
+    for (Province* p : {w.prov, second}) p->resourcesDenominators4Projects.fill(0);
+    w.prov->resourcesDenominators4Projects[C::PARAM_FOOD] = 0x1p53;
+    w.model->planBringingResources2Projects();
+    EXPECT_EQ(w.prov->resourcesDenominators4Projects[C::PARAM_FOOD], 0x1p53);
+    EXPECT_EQ(w.prov->resourcesDenominators4Projects[C::PARAM_WEALTH], 2);
+    EXPECT_EQ(second->resourcesDenominators4Projects[C::PARAM_FOOD], 2);
+    EXPECT_EQ(second->resourcesDenominators4Projects[C::PARAM_WEALTH], 0);
 }
 
 TEST(Province, LabourConversionArrivesNextMove) {
