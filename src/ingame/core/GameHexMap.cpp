@@ -7,8 +7,6 @@
 #include "ingame/core/MapViewReceiver.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -35,104 +33,6 @@ void prefetchProjectAhead(const std::vector<std::unique_ptr<Project>>& list, std
     if (k + ahead >= list.size()) return;
     const char* at = reinterpret_cast<const char*>(list[k + ahead].get());
     for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
-}
-
-// Whole numbers this small add up exactly, so their sum is the same in any order.
-constexpr double kExactBound = 0x1p50;
-
-bool isWholeAndSmall(double v) {
-    return v == std::trunc(v) && std::fabs(v) <= kExactBound && !(v == 0 && std::signbit(v));
-}
-
-// The planning's denominators are sums of weights. In the game every weight is a whole number, so a
-// province's sum does not depend on the order of its projects: a country-level project's weight is
-// added once to its country's sums, and those once to each province of the country, in place of
-// once per province and project. Writes nothing and answers false when a weight or a denominator
-// is not whole and small, for the walk project by project to plan instead.
-bool planByCountrySums(const std::vector<std::unique_ptr<Project>>& projects) {
-    struct Sums {
-        ResourceVector weights{};
-        std::uint32_t wanted = 0;
-        bool listed = false;
-    };
-    struct Own {
-        Province* prov;
-        double weight;
-        std::uint32_t wanted;
-    };
-    static thread_local std::vector<Sums> byCountry;
-    static thread_local std::vector<Country*> listed;
-    static thread_local std::vector<Own> own;
-    listed.clear();
-    own.clear();
-    const auto forget = [] {
-        for (const Country* c : listed) byCountry[static_cast<std::size_t>(c->arId)] = Sums{};
-        listed.clear();
-    };
-    double total = 0;
-    for (std::size_t k = 0; k < projects.size(); ++k) {
-        prefetchProjectAhead(projects, k);
-        const Project* pr = projects[k].get();
-        if (!pr->isActive) continue;
-        const std::uint32_t wanted = pr->resourcesWanted4Planning();
-        if (wanted == 0) continue;
-        const double weight = pr->weight;
-        if (!isWholeAndSmall(weight)) {
-            forget();
-            return false;
-        }
-        total += std::fabs(weight) * std::popcount(wanted);
-        if (!pr->isCountryLevel) {
-            if (pr->provOwner != nullptr) own.push_back({pr->provOwner, weight, wanted});
-            continue;
-        }
-        Country* cnt = pr->countryOwner;
-        if (cnt == nullptr) continue;
-        if (cnt->arId < 0) {
-            forget();
-            return false;
-        }
-        const auto at = static_cast<std::size_t>(cnt->arId);
-        if (at >= byCountry.size()) byCountry.resize(at + 1);
-        Sums& sums = byCountry[at];
-        if (!sums.listed) {
-            sums.listed = true;
-            listed.push_back(cnt);
-        }
-        sums.wanted |= wanted;
-        for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1)
-            sums.weights[std::countr_zero(bits)] += weight;
-    }
-    const auto fits = [](const Province* p) {
-        for (const double d : p->resourcesDenominators4Projects) {
-            if (!isWholeAndSmall(d)) return false;
-        }
-        return true;
-    };
-    bool exact = total <= kExactBound;
-    for (std::size_t k = 0; exact && k < own.size(); ++k) exact = fits(own[k].prov);
-    for (std::size_t k = 0; exact && k < listed.size(); ++k) {
-        for (const Province* p : listed[k]->provsList) exact = exact && fits(p);
-    }
-    if (!exact) {
-        forget();
-        return false;
-    }
-    for (const Own& o : own) {
-        for (std::uint32_t bits = o.wanted; bits != 0; bits &= bits - 1)
-            o.prov->resourcesDenominators4Projects[std::countr_zero(bits)] += o.weight;
-    }
-    for (const Country* cnt : listed) {
-        const Sums& sums = byCountry[static_cast<std::size_t>(cnt->arId)];
-        for (Province* p : cnt->provsList) {
-            for (std::uint32_t bits = sums.wanted; bits != 0; bits &= bits - 1) {
-                const int r = std::countr_zero(bits);
-                p->resourcesDenominators4Projects[r] += sums.weights[r];
-            }
-        }
-    }
-    forget();
-    return true;
 }
 
 bool isLandCell(const GameHexCell* cl) {
@@ -535,7 +435,6 @@ void GameHexMap::purgeEndedProjects() {
 }
 
 void GameHexMap::planBringingResources2Projects() {
-    if (planByCountrySums(projects)) return;
     for (std::size_t k = 0; k < projects.size(); ++k) {
         prefetchProjectAhead(projects, k);
         const Project* pr = projects[k].get();
