@@ -75,10 +75,11 @@ void Country::makeAMove() {
     if (!isActive) return;
     makeMoveDecisions();
     // By index: a province may be founded while the list is walked.
+    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
     for (std::size_t k = 0; k < provsList.size(); ++k) {
-        readProvincesAhead(provsList, k);
+        if (readAhead) readProvincesAhead(provsList, k);
         provsList[k]->gatherResources();
-        readControlEntriesAhead(provsList[k]);
+        if (readAhead) readControlEntriesAhead(provsList[k]);
         provsList[k]->spendGatheredResources();
     }
     gatherTechAdvance();
@@ -99,7 +100,11 @@ void Country::makeAMovePart2() {
         for (Province* p : provsList) p->giveTribute2Array(tribute);
         countryMetro->receiveTribute(tribute);
     }
-    for (Province* p : provsList) p->handleIdeas();
+    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    for (std::size_t k = 0; k < provsList.size(); ++k) {
+        if (readAhead) readIdeasOfProvincesAhead(provsList, k);
+        provsList[k]->handleIdeas();
+    }
     totalCountryYeld.fill(0);
     for (const Province* p : provsList) {
         for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
@@ -122,7 +127,15 @@ void Country::handleDisasters() {
 
 void Country::gatherTechAdvance() {
     std::array<double, C::CONST_NUM_TECHBRANCHES> points{};
-    for (const Province* p : provsList) {
+    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    for (std::size_t k = 0; k < provsList.size(); ++k) {
+        // The cells' land records lie elsewhere: the next province's are asked for first.
+        if (readAhead && k + 1 < provsList.size()) {
+            for (const GameHexCell* c : provsList[k + 1]->cellsList) {
+                if (c->hexLandScape != nullptr) __builtin_prefetch(&c->hexLandScape->isCoastLine);
+            }
+        }
+        const Province* p = provsList[k];
         if (p->capitalCity == nullptr) continue;
         int coastal = 0;
         for (const GameHexCell* c : p->cellsList) {

@@ -245,6 +245,43 @@ void Province::handleIdeas() {
     none->percentageSupporters -= gain;
 }
 
+void Province::readIdeasAhead(int stage) const {
+    const GameHexCell* cityCell = capitalCity != nullptr ? capitalCity->baseCell : nullptr;
+    const GameHexMap* model = GameHexMap::map;
+    const auto propagandaRow = [cityCell, model]() -> const CountryRowsByCell<double>::Row* {
+        if (model == nullptr || cityCell == nullptr || cityCell->linearArId < 0 ||
+            static_cast<std::size_t>(cityCell->linearArId) >= model->cellsPropagandaByCountries.size())
+            return nullptr;
+        return &model->cellsPropagandaByCountries[static_cast<std::size_t>(cityCell->linearArId)];
+    };
+    switch (stage) {
+        case 5:
+            __builtin_prefetch(&ideas);
+            __builtin_prefetch(&capitalCity);
+            break;
+        case 4:
+            __builtin_prefetch(ideas.data());
+            if (capitalCity != nullptr) __builtin_prefetch(&capitalCity->baseCell);
+            break;
+        case 3:
+            for (const auto& id : ideas) __builtin_prefetch(id.get());
+            if (cityCell != nullptr) __builtin_prefetch(&cityCell->linearArId);
+            break;
+        case 2:
+            for (const auto& id : ideas) __builtin_prefetch(id->supportingCountries.data());
+            if (const auto* row = propagandaRow()) __builtin_prefetch(row);
+            break;
+        case 1:
+            for (const auto& id : ideas) {
+                for (const Country* s : id->supportingCountries) __builtin_prefetch(&s->arId);
+            }
+            if (const auto* row = propagandaRow()) row->prefetch();
+            break;
+        default:
+            break;
+    }
+}
+
 void Province::plan2SpendResources4Project(const Project* pr, std::uint32_t wanted) {
     if (pr == nullptr) return;
     for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {

@@ -51,6 +51,10 @@ public:
 
     // The idea of that kind naming that country, or null.
     Idea* findIdea(int idTp, const Country* idCnt) const;
+    // The ideas and the city's propaganda are reached through a chain of pointers: link `stage`
+    // (1 to kIdeaReadStages, the last link first) is asked for once the link before it has arrived.
+    static constexpr int kIdeaReadStages = 5;
+    void readIdeasAhead(int stage) const;
 
     int arId = 0;
     std::vector<GameHexCell*> cellsList;
@@ -77,3 +81,13 @@ private:
     // The owner's control of the cell, zero where it holds none.
     double ownerMilControlOn(const GameHexCell* cl) const;
 };
+
+// In a walk over provinces, at the k-th: asks for the links of the ideas of the provinces ahead,
+// each link two steps ahead of the one after it, so that one has arrived when it is read.
+template <typename List>
+void readIdeasOfProvincesAhead(const List& provs, std::size_t k) {
+    for (int stage = 1; stage <= Province::kIdeaReadStages; ++stage) {
+        const std::size_t at = k + 2 * static_cast<std::size_t>(stage);
+        if (at < provs.size()) provs[at]->readIdeasAhead(stage);
+    }
+}
