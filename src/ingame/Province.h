@@ -55,6 +55,10 @@ public:
     // (1 to kIdeaReadStages, the last link first) is asked for once the link before it has arrived.
     static constexpr int kIdeaReadStages = 5;
     void readIdeasAhead(int stage) const;
+    // The linearArIds of the cells of cellsList, in its order, for the walks over their military
+    // control: the cells themselves lie scattered in memory. Listed again from the cells whenever
+    // cellsList is not the list they were read from.
+    const std::vector<int>& listedCellIds() const;
 
     int arId = 0;
     std::vector<GameHexCell*> cellsList;
@@ -80,6 +84,8 @@ public:
 private:
     // The owner's control of the cell, zero where it holds none.
     double ownerMilControlOn(const GameHexCell* cl) const;
+    mutable std::vector<GameHexCell*> idsListedFrom;
+    mutable std::vector<int> cellIds;
 };
 
 // In a walk over provinces, at the k-th: asks for the links of the ideas of the provinces ahead,
