@@ -29,15 +29,14 @@ void readProvincesAhead(const std::vector<Province*>& provs, std::size_t k) {
             const char* yelds = static_cast<const char*>(c->currentYeldsAt());
             __builtin_prefetch(yelds);
             __builtin_prefetch(yelds + C::CONST_NUM_PARAMS - 1);
-            __builtin_prefetch(&c->linearArId);
         }
     }
     const GameHexMap* model = GameHexMap::map;
     if (model == nullptr) return;
     const auto& control = model->cellsMilControlByCountries;
-    for (const GameHexCell* c : provs[k]->cellsList) {
-        if (c->linearArId >= 0 && static_cast<std::size_t>(c->linearArId) < control.size())
-            __builtin_prefetch(&control[static_cast<std::size_t>(c->linearArId)]);
+    for (const int id : provs[k]->listedCellIds()) {
+        if (id >= 0 && static_cast<std::size_t>(id) < control.size())
+            __builtin_prefetch(&control[static_cast<std::size_t>(id)]);
     }
 }
 
@@ -46,9 +45,9 @@ void readControlEntriesAhead(const Province* prov) {
     const GameHexMap* model = GameHexMap::map;
     if (model == nullptr) return;
     const auto& control = model->cellsMilControlByCountries;
-    for (const GameHexCell* c : prov->cellsList) {
-        if (c->linearArId >= 0 && static_cast<std::size_t>(c->linearArId) < control.size())
-            control[static_cast<std::size_t>(c->linearArId)].prefetch();
+    for (const int id : prov->listedCellIds()) {
+        if (id >= 0 && static_cast<std::size_t>(id) < control.size())
+            control[static_cast<std::size_t>(id)].prefetch();
     }
 }
 
