@@ -591,6 +591,11 @@ void GeneratedHexMap::storeWorldInRecords() {
     const WorldValues& w = world;
     for (std::size_t i = 0; i < n; ++i) {
         GeneratedCellProperties& rec = cellsProps[i];
+        if (i + 16 < n) {
+            const char* ahead = reinterpret_cast<const char*>(&cellsProps[i + 16]);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
+        }
         rec.heightValRelative = w.height[i];
         rec.totHeightOverNeighbours = w.ridge[i];
         rec.landTempAdjusted = w.temperature[i];
