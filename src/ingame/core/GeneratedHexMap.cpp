@@ -784,10 +784,14 @@ void GeneratedHexMap::classifyLandAndSea() {
     possibleCentersByLandMass.clear();
     centersOfLandMass.clear();
     std::vector<int>& mass = classMass;
+    // The walks' byte now marks what no mass may take: sea, and land already taken. One test a
+    // neighbour, where sea and mass were two.
+    std::vector<std::uint8_t>& taken = notAbove;
     for (const int g : geoCentres) {
         if (massOf[g] != -1) continue;
         const int id = static_cast<int>(cellsByLandMass.size());
         massOf[g] = id;
+        taken[g] = 1;
         mass.assign(1, g);
         std::vector<GeneratedCellProperties*> centres{&cellsProps[static_cast<std::size_t>(g)]};
         int centre = g;
@@ -796,7 +800,8 @@ void GeneratedHexMap::classifyLandAndSea() {
             withShape(m, [&](const int* offsets, auto count) {
                 for (int j = 0; j < count; ++j) {
                     const int nb = m + offsets[j];
-                    if (notAbove[nb] || massOf[nb] != -1) continue;
+                    if (taken[nb]) continue;
+                    taken[nb] = 1;
                     massOf[nb] = id;
                     mass.push_back(nb);
                     if (!geoCentre[nb]) continue;
