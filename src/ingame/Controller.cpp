@@ -122,9 +122,9 @@ void Controller::updateStrategyZone(int projId) {
 void Controller::adjustZone4Project(ZoneOfInterest& zon, int projId) {
     const GameHexMap* m = GameHexMap::map;
     if (m == nullptr) return;
-    auto& plans = zon.cells;
-    for (std::size_t k = plans.size(); k-- > 0;) {
-        const CellPlan& plan = plans[k];
+    // Every plan is judged on its own, so the dropped ones leave in one pass, the rest in their
+    // order: erasing each in turn moved the tail once per drop, over hundreds of plans.
+    std::erase_if(zon.cells, [this, m, projId](const CellPlan& plan) {
         const GameHexCell* cl = plan.cell;
         bool drop = false;
         if (cl == nullptr) {
@@ -149,8 +149,8 @@ void Controller::adjustZone4Project(ZoneOfInterest& zon, int projId) {
                     break;
             }
         }
-        if (drop) plans.erase(plans.begin() + static_cast<std::ptrdiff_t>(k));
-    }
+        return drop;
+    });
 }
 
 bool Controller::hasSomething2DoAfterProject(int projId) {

@@ -105,6 +105,16 @@ std::vector<const Province*> provincesOf(const Country* cnt) {
     return {cnt->provsList.begin(), cnt->provsList.end()};
 }
 
+// Whether a strip of `cells` bits has every one set; the bits past the last cell are never set.
+bool seesEveryCell(SeenCellsByCountries::Strip seen, std::size_t cells) {
+    const std::uint64_t* words = seen.data();
+    for (std::size_t w = 0; w < cells / 64; ++w) {
+        if (words[w] != ~std::uint64_t{0}) return false;
+    }
+    const std::size_t rest = cells % 64;
+    return rest == 0 || words[cells / 64] == (std::uint64_t{1} << rest) - 1;
+}
+
 std::uint64_t searchKey(const Country* cnt, int kind, int provId) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cnt->arId)) << 40) ^
            (static_cast<std::uint64_t>(static_cast<std::uint8_t>(kind)) << 32) ^
@@ -512,6 +522,21 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
     const auto id = static_cast<std::size_t>(cnt->arId);
     const bool keepable =
         seen != nullptr && cnt->arId >= 0 && cellsVisibilitiesByCountries.size() == linearCells.size();
+    // A country that sees every cell meets no unseen one, whatever its own cells: on a small map
+    // that is most countries late in the game, and their own cells change often. The kept walk
+    // stays as it was made, a true walk of its own cells and sight, to be taken up once sight is lost.
+    if (keepable && seesEveryCell(seen, linearCells.size())) {
+        ++keptCounts.explorations;
+        ++keptCounts.reused;
+        if (checkKeptSearches) {
+            KeptExploration none;
+            none.starts = starts;
+            none.walk.assign(run.walk, run.walk + starts);
+            none.met.assign(words, 0);
+            checkKeptExploration(none, seen, lands, scoutable, cnt);
+        }
+        return;
+    }
     if (keepable && keptExplorations.size() <= id) keptExplorations.resize(id + 1);
     KeptExploration* kept = keepable ? keptExplorations[id].get() : nullptr;
     const bool sameStart = kept != nullptr && kept->starts == starts && kept->sight.size() == words &&

@@ -535,27 +535,118 @@ void GeneratedHexMap::createCellsObjects() {
     createHillsAndMountains();
     fillClimate();
     assignLandTypes();
+    storeWorldInRecords();
+}
+
+void GeneratedHexMap::loadWorldFromRecords() {
+    const std::size_t n = cellsProps.size();
+    WorldValues& w = world;
+    for (auto* v : {&w.height, &w.ridge, &w.temperature, &w.humidity}) v->resize(n);
+    for (auto* v : {&w.landType, &w.overlay, &w.ring, &w.mass, &w.mark, &w.plate, &w.riverFlow, &w.riverNum})
+        v->resize(n);
+    for (auto* v : {&w.land, &w.sea, &w.coast, &w.river, &w.inner, &w.lake, &w.riverStart, &w.geoCentre,
+                    &w.mountain, &w.hill})
+        v->resize(n);
+    w.riverSources.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GeneratedCellProperties& rec = cellsProps[i];
+        w.height[i] = rec.heightValRelative;
+        w.ridge[i] = rec.totHeightOverNeighbours;
+        w.temperature[i] = rec.landTempAdjusted;
+        w.humidity[i] = rec.landHumidityAdjusted;
+        w.landType[i] = rec.rux3LandType;
+        w.overlay[i] = rec.rux3OverlayFlags;
+        w.ring[i] = rec.ringId;
+        w.mass[i] = rec.landMassId;
+        w.mark[i] = rec.tempValue;
+        w.plate[i] = rec.tectonicPlateId;
+        w.riverFlow[i] = rec.riverFlowNeighbourId;
+        w.riverNum[i] = rec.riverNumInFlow;
+        w.land[i] = rec.isLand;
+        w.sea[i] = rec.isSea;
+        w.coast[i] = rec.isCoastLine;
+        w.river[i] = rec.isRiver;
+        w.inner[i] = rec.isInnerWater;
+        w.lake[i] = rec.isFreshLake;
+        w.riverStart[i] = rec.isRiverStart;
+        w.geoCentre[i] = rec.isPossibleGeoCenter;
+        w.mountain[i] = rec.isMountain;
+        w.hill[i] = rec.isHill;
+        for (const int from : rec.riverSourceNeighbourIds)
+            w.riverSources.emplace_back(static_cast<int>(i), from);
+    }
+}
+
+void GeneratedHexMap::storeWorldInRecords() {
+    const std::size_t n = cellsProps.size();
+    const WorldValues& w = world;
+    for (std::size_t i = 0; i < n; ++i) {
+        GeneratedCellProperties& rec = cellsProps[i];
+        rec.heightValRelative = w.height[i];
+        rec.totHeightOverNeighbours = w.ridge[i];
+        rec.landTempAdjusted = w.temperature[i];
+        rec.landHumidityAdjusted = w.humidity[i];
+        rec.rux3LandType = w.landType[i];
+        rec.rux3OverlayFlags = w.overlay[i];
+        rec.riverFlowNeighbourId = w.riverFlow[i];
+        rec.riverNumInFlow = w.riverNum[i];
+        rec.tempValue = w.mark[i];
+        rec.ringId = w.ring[i];
+        rec.tectonicPlateId = w.plate[i];
+        rec.landMassId = w.mass[i];
+        rec.isLand = w.land[i];
+        rec.isSea = w.sea[i];
+        rec.isCoastLine = w.coast[i];
+        rec.isRiver = w.river[i];
+        rec.isInnerWater = w.inner[i];
+        rec.isFreshLake = w.lake[i];
+        rec.isRiverStart = w.riverStart[i];
+        rec.isPossibleGeoCenter = w.geoCentre[i];
+        rec.isMountain = w.mountain[i];
+        rec.isHill = w.hill[i];
+        rec.riverSourceNeighbourIds.clear();
+        // One pass over the records, each written whole while its lines are in cache: without this
+        // the compiler may split the loop into a pass per field, each streaming the whole block.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    }
+    for (const auto& [cell, from] : w.riverSources)
+        cellsProps[static_cast<std::size_t>(cell)].riverSourceNeighbourIds.push_back(from);
 }
 
 void GeneratedHexMap::classifyLandAndSea() {
     // Worked out on flat arrays by linearIndex, then written to the records in one pass.
     const int n = dim_i * dim_j;
     const auto un = static_cast<std::size_t>(n);
-    std::vector<double>& height = classHeights;
-    std::vector<double>& ridge = classRidges;
-    std::vector<std::uint8_t>& land = classLand;
+    // Everything else as GeneratedCellProperties::reset leaves it.
+    WorldValues& w = world;
+    w.ridge.resize(un);
+    w.temperature.assign(un, 0);
+    w.humidity.assign(un, 0);
+    w.overlay.assign(un, 0);
+    w.mark.assign(un, -1);
+    w.plate.assign(un, 0);
+    w.riverFlow.assign(un, -1);
+    w.riverNum.assign(un, 0);
+    w.river.assign(un, 0);
+    w.riverStart.assign(un, 0);
+    w.mountain.assign(un, 0);
+    w.hill.assign(un, 0);
+    w.riverSources.clear();
+    std::vector<double>& height = w.height;
+    std::vector<double>& ridge = w.ridge;
+    std::vector<std::uint8_t>& land = w.land;
     std::vector<std::uint8_t>& notAbove = classNotAbove;
-    std::vector<std::uint8_t>& coast = classCoast;
-    std::vector<std::uint8_t>& geoCentre = classGeoCentre;
-    std::vector<std::uint8_t>& inner = classInner;
-    std::vector<std::uint8_t>& lake = classLake;
-    std::vector<int>& ring = scratchA;
+    std::vector<std::uint8_t>& coast = w.coast;
+    std::vector<std::uint8_t>& geoCentre = w.geoCentre;
+    std::vector<std::uint8_t>& inner = w.inner;
+    std::vector<std::uint8_t>& lake = w.lake;
+    std::vector<int>& ring = w.ring;
     std::vector<int>& mark = scratchB;
-    std::vector<int>& massOf = scratchC;
-    std::vector<int>& landType = scratchD;
+    std::vector<int>& massOf = w.mass;
+    std::vector<int>& landType = w.landType;
     height.resize(un);
-    ridge.resize(un);
     land.resize(un);
+    w.sea.resize(un);
     notAbove.resize(un);
     coast.assign(un, 0);
     geoCentre.assign(un, 0);
@@ -569,6 +660,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         const double h = cells.data()[i];
         height[i] = h;
         land[i] = h > 0;
+        w.sea[i] = h <= 0;
         notAbove[i] = h <= 0;  // the walks' own test, in a byte
     }
     // One walk over the grid in index order for the ridge measure, the coast and the first basins:
@@ -730,24 +822,6 @@ void GeneratedHexMap::classifyLandAndSea() {
         }
     }
 
-    for (int i = 0; i < n; ++i) {
-        GeneratedCellProperties& rec = cellsProps[static_cast<std::size_t>(i)];
-        rec.reset();
-        rec.isLand = land[i];
-        rec.isSea = !land[i];
-        rec.heightValRelative = height[i];
-        rec.totHeightOverNeighbours = ridge[i];
-        rec.ringId = ring[i];
-        rec.isCoastLine = coast[i];
-        rec.rux3LandType = landType[i];
-        rec.isPossibleGeoCenter = geoCentre[i];
-        rec.landMassId = massOf[i];
-        rec.isInnerWater = inner[i];
-        rec.isFreshLake = lake[i];
-        // One pass over the records, each written whole while its lines are in cache: without this
-        // the compiler may split the loop into a pass per field, each streaming the whole block.
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-    }
     landCells.resize(landList.size());
     for (std::size_t k = 0; k < landList.size(); ++k)
         landCells[k] = &cellsProps[static_cast<std::size_t>(landList[k])];
@@ -760,11 +834,10 @@ std::string GeneratedHexMap::drawName() {
 
 void GeneratedHexMap::createRivers() {
     // The weighted draw walks every eligible cell of a mass per attempt: from a compact list of
-    // weights, not through the records. Eligibility only changes where a river is laid.
+    // weights. Eligibility only changes where a river is laid.
     struct Candidate {
         int ring;  // 0 once a river runs through it
         int index;
-        GeneratedCellProperties* cell;
     };
     std::vector<Candidate> candidates;
     // Each candidate's share of the weight up to it, ring / running sum of rings, as the draw is
@@ -782,6 +855,7 @@ void GeneratedHexMap::createRivers() {
             share[k] = ring / weights;
         }
     };
+    const WorldValues& w = world;
     XorshiftAhead states;
     std::vector<int>& positionAt = scratchA;  // a cell's place in the list, -1 for none
     positionAt.assign(static_cast<std::size_t>(dim_i) * static_cast<std::size_t>(dim_j), -1);
@@ -789,11 +863,11 @@ void GeneratedHexMap::createRivers() {
         const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
         if (attempts <= 0) continue;
         candidates.clear();
-        for (GeneratedCellProperties* c : mass) {
-            if (c->ringId <= 0 || c->isInnerWater || c->isRiver) continue;
+        for (const GeneratedCellProperties* c : mass) {
             const int index = indexOf(c);
+            if (w.ring[index] <= 0 || w.inner[index] || w.river[index]) continue;
             positionAt[index] = static_cast<int>(candidates.size());
-            candidates.push_back({c->ringId, index, c});
+            candidates.push_back({w.ring[index], index});
         }
         sharesFrom(0);
         for (int a = 0; a < attempts; ++a) {
@@ -809,12 +883,10 @@ void GeneratedHexMap::createRivers() {
             std::size_t source = count - 1;
             while (source > 0 && !(drawOfMagnitude(magnitudeOfState(states.at(source))) < share[source]))
                 --source;
-            GeneratedCellProperties* start = candidates[source].cell;
-            if (!createRiverFromCellAtNew(start->coordX, start->coordY)) continue;
-            // The river's cells leave the list, found through their places rather than their records.
+            if (!layRiverFrom(candidates[source].index)) continue;
+            // The river's cells leave the list, found through their places.
             std::size_t first = candidates.size();
-            for (const GeneratedCellProperties* c : riverPath) {
-                const int index = indexOf(c);
+            for (const int index : riverPath) {
                 const int at = positionAt[index];
                 if (at < 0) continue;
                 positionAt[index] = -1;
@@ -835,33 +907,34 @@ void GeneratedHexMap::createRivers() {
 
 bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     if (cellX < 0 || cellX >= dim_i || cellY < 0 || cellY >= dim_j) return false;
-    GeneratedCellProperties* s = cellAt(cellX, cellY);
-    if (s->heightValRelative < 0 || s->isRiver || s->isInnerWater) return false;
+    return layRiverFrom(linearIndex(cellX, cellY));
+}
 
-    // Breadth-first downhill; tempValue holds the step count.
-    s->tempValue = 0;
-    std::vector<GeneratedCellProperties*> search{s};
-    std::vector<GeneratedCellProperties*> ends;
+bool GeneratedHexMap::layRiverFrom(int s) {
+    WorldValues& w = world;
+    if (w.height[s] < 0 || w.river[s] || w.inner[s]) return false;
+
+    // Breadth-first downhill; mark holds the step count.
+    w.mark[s] = 0;
+    std::vector<int>& search = riverSearch;
+    std::vector<int>& ends = riverEnds;
+    search.assign(1, s);
+    ends.clear();
     for (std::size_t i = 0; i < search.size(); ++i) {
-        GeneratedCellProperties* c = search[i];
-        if (c->heightValRelative <= 0) continue;
-        // The neighbours by the cell's shape: the order of neighBours, without reading the list.
-        const int ci = indexOf(c);
-        const NeighbourShape& shape = shapeAt(ci);
+        const int c = search[i];
+        const double own = w.height[c];
+        if (own <= 0) continue;
+        const NeighbourShape& shape = shapeAt(c);
         for (int j = 0; j < shape.count; ++j) {
-            GeneratedCellProperties* n =
-                &cellsProps[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
-            if (n->heightValRelative > c->heightValRelative || n->isInnerWater || n->isRiverStart ||
-                n->tempValue != -1) {
-                continue;
-            }
-            n->tempValue = c->tempValue + 1;
-            (n->heightValRelative <= 0 || n->isRiver ? ends : search).push_back(n);
+            const int n = c + shape.offsets[static_cast<std::size_t>(j)];
+            if (w.height[n] > own || w.inner[n] || w.riverStart[n] || w.mark[n] != -1) continue;
+            w.mark[n] = w.mark[c] + 1;
+            (w.height[n] <= 0 || w.river[n] ? ends : search).push_back(n);
         }
     }
     const auto clearMarks = [&] {
-        for (GeneratedCellProperties* c : search) c->tempValue = -1;
-        for (GeneratedCellProperties* c : ends) c->tempValue = -1;
+        for (const int c : search) w.mark[c] = -1;
+        for (const int c : ends) w.mark[c] = -1;
     };
     if (ends.empty()) {
         clearMarks();
@@ -869,33 +942,31 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     }
 
     // Uniform among the ends; the first is always taken.
-    GeneratedCellProperties* end = nullptr;
+    int end = -1;
     for (std::size_t k = 1; k <= ends.size(); ++k) {
         const bool hit = random() < 1.0 / static_cast<double>(k);
-        if (hit || end == nullptr) end = ends[k - 1];
+        if (hit || end == -1) end = ends[k - 1];
     }
 
     // Back to the source one step count at a time, never stepping down: rivers run downhill.
-    std::vector<GeneratedCellProperties*>& path = riverPath;
+    std::vector<int>& path = riverPath;
     path.assign(1, end);
-    while (path.back()->tempValue >= 1) {
-        const GeneratedCellProperties* cur = path.back();
-        GeneratedCellProperties* choice = nullptr;
+    while (w.mark[path.back()] >= 1) {
+        const int cur = path.back();
+        int choice = -1;
         int candidates = 0;
-        const int ci = indexOf(cur);
-        const NeighbourShape& shape = shapeAt(ci);
+        const NeighbourShape& shape = shapeAt(cur);
         for (int j = 0; j < shape.count; ++j) {
-            GeneratedCellProperties* n =
-                &cellsProps[static_cast<std::size_t>(ci + shape.offsets[static_cast<std::size_t>(j)])];
-            if (n->heightValRelative <= 0 || n->tempValue != cur->tempValue - 1 || n->isRiver ||
-                n->isInnerWater || n->heightValRelative < cur->heightValRelative) {
+            const int n = cur + shape.offsets[static_cast<std::size_t>(j)];
+            if (w.height[n] <= 0 || w.mark[n] != w.mark[cur] - 1 || w.river[n] || w.inner[n] ||
+                w.height[n] < w.height[cur]) {
                 continue;
             }
             ++candidates;
             const bool hit = random() < 1.0 / candidates;
-            if (hit || choice == nullptr) choice = n;
+            if (hit || choice == -1) choice = n;
         }
-        if (choice == nullptr) break;
+        if (choice == -1) break;
         path.push_back(choice);
     }
     clearMarks();
@@ -904,23 +975,35 @@ bool GeneratedHexMap::createRiverFromCellAtNew(int cellX, int cellY) {
     const std::string name = drawName();
     const int length = static_cast<int>(path.size());
     for (int i = 0; i < length; ++i) {
-        GeneratedCellProperties* c = path[i];
-        c->isRiver = true;
-        c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_RIVER;
-        c->riverNumInFlow = std::max(c->riverNumInFlow, length - i);
-        if (i >= 1) c->defineRivefFlowNeighbourId(path[i - 1]);
-        if (c->riverName.empty()) c->riverName = name;
+        const int c = path[static_cast<std::size_t>(i)];
+        w.river[c] = 1;
+        w.overlay[c] |= 1 << Rux3Consts::OVERLAY_RIVER;
+        w.riverNum[c] = std::max(w.riverNum[c], length - i);
+        if (i >= 1) {
+            // GeneratedCellProperties::defineRivefFlowNeighbourId by the shape, in neighBours order.
+            const int down = path[static_cast<std::size_t>(i - 1)];
+            const NeighbourShape& shape = shapeAt(c);
+            for (int k = 0; k < shape.count; ++k) {
+                if (c + shape.offsets[static_cast<std::size_t>(k)] != down) continue;
+                w.riverFlow[c] = k;
+                w.riverSources.emplace_back(down, (k + 3) % 6);
+                break;
+            }
+        }
+        std::string& riverName = cellsProps[static_cast<std::size_t>(c)].riverName;
+        if (riverName.empty()) riverName = name;
     }
-    s->isRiverStart = true;
+    w.riverStart[s] = 1;
     return true;
 }
 
 void GeneratedHexMap::createHillsAndMountains() {
     const int land = static_cast<int>(landCells.size());
-    // The ridge measures read out of the records once; the histogram walks them twice.
+    // The ridge measures gathered once; the histogram walks them twice.
+    WorldValues& w = world;
     std::vector<double>& ridge = landValuesA;
     ridge.resize(landCells.size());
-    for (std::size_t k = 0; k < landCells.size(); ++k) ridge[k] = landCells[k]->totHeightOverNeighbours;
+    for (std::size_t k = 0; k < landCells.size(); ++k) ridge[k] = w.ridge[indexOf(landCells[k])];
     const Histogram ridges(ridge, 255.999);
     const int mountainTarget = truncToInt(0.08 * land);
     const int hillTarget = truncToInt(0.12 * land);
@@ -948,14 +1031,15 @@ void GeneratedHexMap::createHillsAndMountains() {
     for (std::size_t k = 0; k < landCells.size(); ++k) {
         if (ridge[k] < hillLevel) continue;
         GeneratedCellProperties* c = landCells[k];
-        if (c->rux3LandType == Rux3Consts::LAND_FRESHLAKE) continue;
+        const int i = indexOf(c);
+        if (w.landType[i] == Rux3Consts::LAND_FRESHLAKE) continue;
         if (ridge[k] >= mountainLevel) {
-            c->isMountain = true;
-            c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
+            w.mountain[i] = 1;
+            w.overlay[i] |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
             c->mountName = drawName();
         } else {
-            c->isHill = true;
-            c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_HILLS;
+            w.hill[i] = 1;
+            w.overlay[i] |= 1 << Rux3Consts::OVERLAY_HILLS;
         }
     }
 }
@@ -966,24 +1050,40 @@ void GeneratedHexMap::fillClimate() {
     const int humiditySeed = truncToInt(random() * 255);
     platform::FractalNoise::fill(humidityBMD, dim_i / 5.0, dim_j / 5.0, 3, humiditySeed, true);
     const double polar = std::max(std::abs(LATITUDE_MIN), std::abs(LATITUDE_MAX));
-    for (GeneratedCellProperties* c : landCells) {
-        const double t = temperatureBMD.getPixel(c->coordX, c->coordY) & 0xFF;
-        const double h = humidityBMD.getPixel(c->coordX, c->coordY) & 0xFF;
-        c->landTempAdjusted = (1 - std::abs(c->latitude) / polar) * t / 255;
-        c->landHumidityAdjusted = std::min(c->landTempAdjusted, h / 255);
+    // Each cell's values depend on it alone, so the land is visited in index order, off a mark per
+    // cell: the values' arrays and the bitmaps are read in order instead of where the list jumps.
+    WorldValues& w = world;
+    std::vector<std::uint8_t>& listed = climateListed;
+    listed.assign(cellsProps.size(), 0);
+    for (const GeneratedCellProperties* c : landCells) listed[static_cast<std::size_t>(indexOf(c))] = 1;
+    for (int x = 0; x < dim_i; ++x) {
+        for (int y = 0; y < dim_j; ++y) {
+            const auto i = static_cast<std::size_t>(linearIndex(x, y));
+            if (!listed[i]) continue;
+            const double t = temperatureBMD.getPixel(x, y) & 0xFF;
+            const double h = humidityBMD.getPixel(x, y) & 0xFF;
+            // The latitude as the grid gives the record.
+            w.temperature[i] = (1 - std::abs(latitudeOfRow(y)) / polar) * t / 255;
+            w.humidity[i] = std::min(w.temperature[i], h / 255);
+        }
     }
 }
 
 void GeneratedHexMap::assignLandTypes() {
     const int land = static_cast<int>(landCells.size());
-    // Humidity and temperature read out of the records once; the histograms walk these.
+    // Humidity and temperature gathered in list order once; the histograms walk these.
+    WorldValues& w = world;
     std::vector<double>& humidity = landValuesA;
     std::vector<double>& temperature = landValuesB;
+    std::vector<int>& at = scratchA;
     humidity.resize(landCells.size());
     temperature.resize(landCells.size());
+    at.resize(landCells.size());
     for (std::size_t k = 0; k < landCells.size(); ++k) {
-        humidity[k] = landCells[k]->landHumidityAdjusted;
-        temperature[k] = landCells[k]->landTempAdjusted;
+        const int i = indexOf(landCells[k]);
+        at[k] = i;
+        humidity[k] = w.humidity[i];
+        temperature[k] = w.temperature[i];
     }
     const Histogram wet(humidity, 255.99);
     const int jungleBin = wet.walkDown(256, truncToInt(0.1 * land));
@@ -1006,23 +1106,24 @@ void GeneratedHexMap::assignLandTypes() {
     const double steppesLevel = warm.lowerEdge(steppesBin);
 
     for (std::size_t k = 0; k < landCells.size(); ++k) {
-        GeneratedCellProperties* c = landCells[k];
-        if (c->rux3LandType != 0) continue;
+        const int i = at[k];
+        int& landType = w.landType[i];
+        if (landType != 0) continue;
         const double h = humidity[k];
         const double t = temperature[k];
         if (h >= grassLevel) {
-            c->rux3LandType = Rux3Consts::LAND_GRASSLAND;
+            landType = Rux3Consts::LAND_GRASSLAND;
             if (h >= jungleLevel) {
-                c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_JUNGLE;
+                w.overlay[i] |= 1 << Rux3Consts::OVERLAY_JUNGLE;
             } else if (h >= forestLevel) {
-                c->rux3OverlayFlags |= 1 << Rux3Consts::OVERLAY_FOREST;
+                w.overlay[i] |= 1 << Rux3Consts::OVERLAY_FOREST;
             }
         } else if (t >= desertLevel) {
-            c->rux3LandType = Rux3Consts::LAND_DESERT;
+            landType = Rux3Consts::LAND_DESERT;
         } else if (t >= steppesLevel) {
-            c->rux3LandType = Rux3Consts::LAND_STEPPES;
+            landType = Rux3Consts::LAND_STEPPES;
         } else {
-            c->rux3LandType = Rux3Consts::LAND_TUNDRA;
+            landType = Rux3Consts::LAND_TUNDRA;
         }
     }
 }

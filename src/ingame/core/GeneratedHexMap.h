@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Heights of a grid in one block by column, as the records are laid out: [x][y] reads a column's
@@ -165,12 +166,30 @@ private:
     void classifyLandAndSea();
     // Lays one river downhill from (cellX, cellY) to the sea or an older river; false when none fits.
     bool createRiverFromCellAtNew(int cellX, int cellY);
+    bool layRiverFrom(int source);
     void createRivers();
     // River and mountain names, from the name generator when there is one.
     std::string drawName();
     void createHillsAndMountains();
     void fillClimate();
     void assignLandTypes();
+
+    // A world's per-cell values while the passes run, by linearIndex. The records are four cache
+    // lines each and the land and mass lists visit them out of order, so the passes from the
+    // classification on work here and the records get every value in one pass in index order at the
+    // end. Names and the records' own fields set with the grid are not kept here.
+    struct WorldValues {
+        std::vector<double> height, ridge, temperature, humidity;
+        std::vector<int> landType, overlay, ring, mass, mark, plate, riverFlow, riverNum;
+        std::vector<std::uint8_t> land, sea, coast, river, inner, lake, riverStart, geoCentre, mountain, hill;
+        // Every inflow a river cell takes, as (cell, direction of the inflow), in the order laid.
+        std::vector<std::pair<int, int>> riverSources;
+    };
+    WorldValues world;
+    // From the records into world, for a pass run alone on records set up by hand.
+    void loadWorldFromRecords();
+    // From world into the records, each written whole in index order.
+    void storeWorldInRecords();
 
     bool onGrid(int x, int y) const {
         // The constructor records a size without making its records.
@@ -208,10 +227,10 @@ private:
     std::vector<int> scratchA, scratchB, scratchC, scratchD;
     std::vector<std::int8_t> plateScratch;
     // The cells of the last river laid, from its mouth up to its source.
-    std::vector<GeneratedCellProperties*> riverPath;
-    std::vector<double> classHeights, classRidges;
+    std::vector<int> riverPath;
+    std::vector<int> riverSearch, riverEnds;
     std::vector<double> landValuesA, landValuesB, landValuesC;
-    std::vector<std::uint8_t> classLand, classNotAbove, classCoast, classGeoCentre, classInner, classLake;
+    std::vector<std::uint8_t> classNotAbove, climateListed;
     std::vector<int> classLandList, classSeaList, classGeoCentres, classMass, classBasins;
     double waterLevel = 0;
     double waterLevelStep = 1;

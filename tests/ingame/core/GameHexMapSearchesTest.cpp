@@ -385,6 +385,15 @@ TEST(ExplorationSearch, AKeptWalkTakenUpAgainGivesThePlainWalksAnswer) {
              int& sea = cnt->cellsWhereSentryAllowed[C::LAND_SEA];
              sea = 1 - sea;
          }},
+        {"every cell is seen for a while",
+         [](ProjectsWorld& w, Country* cnt, std::mt19937& rng) {
+             for (const GameHexCell* c : w.model->linearCells) Peer::markSeen(*w.model, cnt, c);
+             EXPECT_TRUE(explorationAnswer(w, cnt).empty());
+             for (int k = 0; k < 3; ++k) {
+                 const std::size_t at = rng() % w.model->linearCells.size();
+                 w.model->cellsVisibilitiesByCountries[at][static_cast<std::size_t>(cnt->arId)] = 0;
+             }
+         }},
     };
     std::uint64_t faults = GameHexMap::keptSearchFaults;
     for (const bool checking : {false, true}) {
@@ -433,6 +442,47 @@ TEST(ExplorationSearch, AKeptWalkTakenUpAgainGivesThePlainWalksAnswer) {
     }
     GameHexMap::checkKeptSearches = false;
     EXPECT_EQ(GameHexMap::keptSearchFaults, faults) << "the checking walk disagreed with a kept one";
+}
+
+// A country that sees the whole world has nothing to explore, however its own cells change. The
+// walk kept from before still serves once one cell is unseen again, in any word of the sight:
+// the answer is the plain walk's.
+TEST(ExplorationSearch, AllSeenAnswersNothingUntilACellIsUnseen) {
+    // 13 by 11 cells: two whole words of sight and 15 cells in the last one; none seen at first.
+    const int unseen[][2] = {{0, 0}, {10, 1}, {12, 0}, {12, 10}};
+    for (const bool back : {true, false}) {
+        for (const auto& [ux, uy] : unseen) {
+            ProjectsWorld w(13, 11);
+            w.shape(3, 8, C::LAND_SEA);
+            w.start();
+            Country* cnt = w.country();
+            Province* west = w.bareProvince(cnt, 4, 5, {w.cell(4, 6)});
+            Province* east = w.bareProvince(cnt, 7, 5, {});
+            w.model->forgetSearches();
+            w.model->giveCountryVisibilityAroundCell(cnt, w.cell(4, 5));
+            ASSERT_FALSE(explorationAnswer(w, cnt).empty());
+            ASSERT_FALSE(w.sees(cnt, w.cell(ux, uy)));
+            for (const GameHexCell* c : w.model->linearCells) Peer::markSeen(*w.model, cnt, c);
+            const std::uint64_t faults = GameHexMap::keptSearchFaults;
+            GameHexMap::checkKeptSearches = true;
+            EXPECT_TRUE(explorationAnswer(w, cnt).empty());
+            // The same own cells in another order, and back as they were or not.
+            w.model->attachCell2Province(w.cell(4, 6), east);
+            EXPECT_TRUE(explorationAnswer(w, cnt).empty()) << "own cells changed";
+            if (back) w.model->attachCell2Province(w.cell(4, 6), west);
+            GameHexMap::checkKeptSearches = false;
+            EXPECT_EQ(GameHexMap::keptSearchFaults, faults);
+            w.model->cellsVisibilitiesByCountries[w.cell(ux, uy)->linearArId]
+                                                 [static_cast<std::size_t>(cnt->arId)] = 0;
+            const auto want = plainExplorationWalk(w, cnt);
+            ASSERT_EQ(want.size(), 1u);
+            const std::uint64_t resumed = w.model->keptSearchCounts().explorationsResumed;
+            EXPECT_EQ(explorationAnswer(w, cnt), want)
+                << ux << "," << uy << (back ? ", own cells as before" : "");
+            // From its own cells as they were, the walk kept from before is taken up again.
+            EXPECT_EQ(w.model->keptSearchCounts().explorationsResumed, resumed + (back ? 1 : 0));
+        }
+    }
 }
 
 // The checking mode walks afresh beside a kept walk and tells a difference: sight edited where

@@ -1,13 +1,16 @@
 #include "ingame/core/GeneratedHexMap.h"
 
 #include "GeneratedHexMapPeer.h"
+#include "ingame/CityNamesGenerator.h"
 #include "ingame/Rux3Consts.h"
+#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -258,6 +261,72 @@ TEST(GeneratedHexMapClassify, WorldWithoutLand) {
     }
     EXPECT_TRUE(m.cellsByLandMass.empty());
     EXPECT_TRUE(m.landCells.empty());
+}
+
+// The passes after the heights, each run alone on the records the one before left, make the very
+// world the whole run makes: every value a pass reads reaches it through the records.
+TEST(GeneratedHexMapClassify, PassesRunOneByOneOnTheRecordsMakeTheWholeWorld) {
+    for (int layout = 0; layout < 4; ++layout) {
+        SCOPED_TRACE("layout " + std::to_string(layout));
+        platform::Random::seed(77);
+        GeneratedHexMap whole(0, 0), byPasses(0, 0);
+        whole.setMapSides(48, 40);
+        byPasses.setMapSides(48, 40);
+        whole.setSeedForTests(900 + layout);
+        Peer::landAndWater(whole, 0, 0, 47, 39, 0.45, Peer::presets(layout));
+        Peer::tectonics(whole);
+        for (int x = 0; x < 48; ++x) {
+            for (int y = 0; y < 40; ++y) byPasses.cells[x][y] = whole.cells[x][y];
+        }
+        byPasses.setSeedForTests(Peer::seed(whole));
+        {
+            platform::Random::seed(5);  // the names' draws
+            CityNamesGenerator names(3);
+            Peer::classify(whole);
+        }
+        {
+            platform::Random::seed(5);  // the names' draws
+            CityNamesGenerator names(3);
+            Peer::classifyLandAndSea(byPasses);
+            Peer::createRivers(byPasses);
+            Peer::hillsAndMountains(byPasses);
+            Peer::climate(byPasses);
+            Peer::landTypes(byPasses);
+        }
+        EXPECT_EQ(Peer::seed(whole), Peer::seed(byPasses));
+        int rivers = 0;
+        for (int x = 0; x < 48; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                const Cell& a = *whole.cellAt(x, y);
+                const Cell& b = *byPasses.cellAt(x, y);
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                rivers += a.isRiver;
+                ASSERT_EQ(a.heightValRelative, b.heightValRelative);
+                ASSERT_EQ(a.totHeightOverNeighbours, b.totHeightOverNeighbours);
+                ASSERT_EQ(a.landTempAdjusted, b.landTempAdjusted);
+                ASSERT_EQ(a.landHumidityAdjusted, b.landHumidityAdjusted);
+                ASSERT_EQ(a.rux3LandType, b.rux3LandType);
+                ASSERT_EQ(a.rux3OverlayFlags, b.rux3OverlayFlags);
+                ASSERT_EQ(a.riverFlowNeighbourId, b.riverFlowNeighbourId);
+                ASSERT_EQ(a.riverNumInFlow, b.riverNumInFlow);
+                ASSERT_EQ(a.riverSourceNeighbourIds, b.riverSourceNeighbourIds);
+                ASSERT_EQ(a.tempValue, b.tempValue);
+                ASSERT_EQ(a.ringId, b.ringId);
+                ASSERT_EQ(a.tectonicPlateId, b.tectonicPlateId);
+                ASSERT_EQ(a.landMassId, b.landMassId);
+                const bool flagsA[] = {a.isLand,       a.isSea,       a.isCoastLine,  a.isRiver,
+                                       a.isInnerWater, a.isFreshLake, a.isRiverStart, a.isPossibleGeoCenter,
+                                       a.isMountain,   a.isHill};
+                const bool flagsB[] = {b.isLand,       b.isSea,       b.isCoastLine,  b.isRiver,
+                                       b.isInnerWater, b.isFreshLake, b.isRiverStart, b.isPossibleGeoCenter,
+                                       b.isMountain,   b.isHill};
+                for (int f = 0; f < 10; ++f) ASSERT_EQ(flagsA[f], flagsB[f]) << "flag " << f;
+                ASSERT_EQ(a.mountName, b.mountName);
+                ASSERT_EQ(a.riverName, b.riverName);
+            }
+        }
+        EXPECT_GT(rivers, 0);
+    }
 }
 
 }  // namespace

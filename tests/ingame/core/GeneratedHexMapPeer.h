@@ -44,14 +44,35 @@ struct GeneratedHexMapPeer {
     }
     static void tectonics(GeneratedHexMap& m) { m.adjustMapWithTectonics(); }
     static void classify(GeneratedHexMap& m) { m.createCellsObjects(); }
-    static void classifyLandAndSea(GeneratedHexMap& m) { m.classifyLandAndSea(); }
-    static void createRivers(GeneratedHexMap& m) { m.createRivers(); }
-    static void hillsAndMountains(GeneratedHexMap& m) { m.createHillsAndMountains(); }
-    static void climate(GeneratedHexMap& m) { m.fillClimate(); }
-    static void landTypes(GeneratedHexMap& m) { m.assignLandTypes(); }
+    // A single pass reads and leaves its values in the records, as a whole new world does.
+    static void classifyLandAndSea(GeneratedHexMap& m) {
+        m.classifyLandAndSea();
+        m.storeWorldInRecords();
+    }
+    static void createRivers(GeneratedHexMap& m) { onRecords(m, &GeneratedHexMap::createRivers); }
+    static void hillsAndMountains(GeneratedHexMap& m) {
+        onRecords(m, &GeneratedHexMap::createHillsAndMountains);
+    }
+    static void climate(GeneratedHexMap& m) { onRecords(m, &GeneratedHexMap::fillClimate); }
+    static void landTypes(GeneratedHexMap& m) { onRecords(m, &GeneratedHexMap::assignLandTypes); }
     static const platform::Bitmap& temperature(const GeneratedHexMap& m) { return m.temperatureBMD; }
     static const platform::Bitmap& humidity(const GeneratedHexMap& m) { return m.humidityBMD; }
-    static bool river(GeneratedHexMap& m, int x, int y) { return m.createRiverFromCellAtNew(x, y); }
+    // Nothing left from an earlier pass: what the pass sees comes from the records alone.
+    static void loadFromRecords(GeneratedHexMap& m) {
+        m.world = {};
+        m.loadWorldFromRecords();
+    }
+    static bool river(GeneratedHexMap& m, int x, int y) {
+        loadFromRecords(m);
+        const bool laid = m.createRiverFromCellAtNew(x, y);
+        m.storeWorldInRecords();
+        return laid;
+    }
+    static void onRecords(GeneratedHexMap& m, void (GeneratedHexMap::*pass)()) {
+        loadFromRecords(m);
+        (m.*pass)();
+        m.storeWorldInRecords();
+    }
     // The neighbours the grid passes walk, by index, as the cell's shape gives them.
     static std::vector<int> walkedNeighbours(const GeneratedHexMap& m, int i) {
         const GeneratedHexMap::NeighbourShape& shape = m.shapeAt(i);
