@@ -535,7 +535,7 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
             none.met.assign(words, 0);
             checkKeptExploration(none, seen, lands, scoutable, cnt);
         }
-        return;
+        return {};
     }
     if (keepable && keptExplorations.size() <= id) keptExplorations.resize(id + 1);
     KeptExploration* kept = keepable ? keptExplorations[id].get() : nullptr;
