@@ -21,36 +21,45 @@ void addInto(ResourceVector& to, const ResourceVector& a, const ResourceVector& 
     for (int r = 0; r < kParams; ++r) to[r] = a[r] + b[r];
 }
 
-// Calls `change` on the control of `country` on each cell of the list, in the list's order; a
-// cell whose row holds no entry for the country gets one at zero only when `addEntries` is set.
-// A cell, its row and the row's entries lie in three places: each is asked for some cells ahead
-// of its read, so the reads of several cells overlap instead of waiting on one another.
+// Calls `change` on the province owner's control on each cell of its list, in the list's order;
+// a cell whose row holds no entry for the country gets one at zero only when `addEntries` is set.
+// The cells are found by their listed linearArIds, each checked against the grid; a row and its
+// entries are asked for some cells ahead of their read, so the reads of several cells overlap
+// instead of waiting on one another.
 template <bool addEntries, typename Change>
-void walkControlOfCells(const std::vector<GameHexCell*>& cells, const Country* country, Change change) {
+void walkControlOfCells(const Province& prov, Change change) {
     GameHexMap* model = GameHexMap::map;
+    const Country* country = prov.ownerCountry;
     if (model == nullptr || country == nullptr) return;
     auto& table = model->cellsMilControlByCountries;
     if (country->arId < 0 || static_cast<std::size_t>(country->arId) >= table.countries()) return;
     const auto id = static_cast<std::size_t>(country->arId);
-    const auto rowOf = [&table](const GameHexCell* c) -> CountryRowsByCell<double>::Row* {
+    const std::vector<GameHexCell*>& cells = prov.cellsList;
+    const std::vector<int>& ids = prov.listedCellIds();
+    const std::vector<GameHexCell*>& grid = model->linearCells;
+    const std::size_t numRows = std::min(table.size(), grid.size());
+    // The cell's row: by its listed id where the grid holds the cell there, else by the cell.
+    const auto rowAt = [&](std::size_t i) -> CountryRowsByCell<double>::Row* {
+        const GameHexCell* c = cells[i];
+        const auto listed = static_cast<std::size_t>(ids[i]);
+        if (ids[i] >= 0 && listed < numRows && grid[listed] == c) return &table[listed];
         if (c == nullptr || c->linearArId < 0 || static_cast<std::size_t>(c->linearArId) >= table.size())
             return nullptr;
         return &table[static_cast<std::size_t>(c->linearArId)];
     };
-    constexpr std::size_t cellAhead = 12;
-    constexpr std::size_t rowAhead = 6;
-    constexpr std::size_t entriesAhead = 3;
+    constexpr std::size_t rowAhead = 8;
+    constexpr std::size_t entriesAhead = 4;
     const std::size_t n = cells.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + cellAhead < n && cells[i + cellAhead] != nullptr)
-            __builtin_prefetch(&cells[i + cellAhead]->linearArId);
         if (i + rowAhead < n) {
-            if (const auto* r = rowOf(cells[i + rowAhead])) __builtin_prefetch(r);
+            const auto listed = static_cast<std::size_t>(ids[i + rowAhead]);
+            if (listed < numRows) __builtin_prefetch(&table[listed]);
         }
         if (i + entriesAhead < n) {
-            if (const auto* r = rowOf(cells[i + entriesAhead])) r->prefetch();
+            const auto listed = static_cast<std::size_t>(ids[i + entriesAhead]);
+            if (listed < numRows) table[listed].prefetch();
         }
-        auto* row = rowOf(cells[i]);
+        auto* row = rowAt(i);
         if (row == nullptr) continue;
         if constexpr (addEntries) {
             change((*row)[id]);
@@ -166,7 +175,7 @@ void Province::spendGatheredResources() {
     resources2Spend2Projects = resourcesBeforeProjectsStart;
 
     // A cell without an entry holds zero, which the decay leaves at zero.
-    walkControlOfCells<false>(cellsList, ownerCountry, [](double& control) { control *= 0.9; });
+    walkControlOfCells<false>(*this, [](double& control) { control *= 0.9; });
 }
 
 double Province::ownerMilControlOn(const GameHexCell* cl) const {
@@ -282,7 +291,7 @@ void Province::handleDisasters() {
 void Province::spreadMilPower2Cells(double milPowerSpread) {
     if (cellsList.empty()) return;
     const double each = milPowerSpread / static_cast<double>(cellsList.size());
-    walkControlOfCells<true>(cellsList, ownerCountry, [each](double& control) { control += each; });
+    walkControlOfCells<true>(*this, [each](double& control) { control += each; });
 }
 
 void Province::applyResourceGainFromLabor(const Project* pr) {
@@ -371,6 +380,15 @@ void Province::removeCell(GameHexCell* cl) {
 
 void Province::updateCellsConnectivity(GameHexCell* /*cl*/) {
     // Nothing depends on a province's cells being connected.
+}
+
+const std::vector<int>& Province::listedCellIds() const {
+    if (!std::equal(cellsList.begin(), cellsList.end(), idsListedFrom.begin(), idsListedFrom.end())) {
+        idsListedFrom = cellsList;
+        cellIds.clear();
+        for (const GameHexCell* c : cellsList) cellIds.push_back(c != nullptr ? c->linearArId : -1);
+    }
+    return cellIds;
 }
 
 std::string Province::toString() const {

@@ -47,6 +47,10 @@ public:
 
     // The idea of that kind naming that country, or null.
     Idea* findIdea(int idTp, const Country* idCnt) const;
+    // The linearArIds of the cells of cellsList, in its order, for the walks over their military
+    // control: the cells themselves lie scattered in memory. Listed again from the cells whenever
+    // cellsList is not the list they were read from.
+    const std::vector<int>& listedCellIds() const;
 
     int arId = 0;
     std::vector<GameHexCell*> cellsList;
@@ -72,4 +76,6 @@ public:
 private:
     // The owner's control of the cell, zero where it holds none.
     double ownerMilControlOn(const GameHexCell* cl) const;
+    mutable std::vector<GameHexCell*> idsListedFrom;
+    mutable std::vector<int> cellIds;
 };

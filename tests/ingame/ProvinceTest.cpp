@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <utility>
 #include <vector>
@@ -246,6 +247,53 @@ TEST(Province, MilitaryControlReachesEveryCellOfALargeProvinceOnce) {
         EXPECT_EQ(read[id][other->arId], k % 4 == 0 ? 100 : 0);
         EXPECT_EQ(table[id].entries().size(), 1u + (k % 4 == 0 ? 1u : 0u));
     }
+}
+
+// The walks find the cells by ids listed from the cell list: after cells leave, join or move
+// between provinces, each walk reaches exactly the province's cells as they are now.
+TEST(Province, MilitaryControlFollowsTheCellsAsTheyChangeProvince) {
+    ModelWorld w(12, 8);
+    w.start();
+    Country* cnt = w.country();
+    std::vector<GameHexCell*> extra;
+    for (int x = 2; x < 10; ++x) extra.push_back(w.cell(x, 1));
+    Province* p = w.bareProvince(cnt, 1, 1, extra);
+    Province* q = w.bareProvince(cnt, 6, 5, {});
+    const auto& read = std::as_const(w.model->cellsMilControlByCountries);
+    const auto control = [&](const GameHexCell* c) {
+        return read[static_cast<std::size_t>(c->linearArId)][0];
+    };
+    const auto spreadOne = [](Province* prov) {
+        prov->spreadMilPower2Cells(static_cast<double>(prov->cellsList.size()));
+    };
+    std::map<const GameHexCell*, double> want;
+    const auto expectWanted = [&](const char* when) {
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const GameHexCell* c = w.cell(x, y);
+                EXPECT_EQ(control(c), want.count(c) != 0 ? want[c] : 0.0) << when << " at " << x << "," << y;
+            }
+        }
+    };
+    const auto spreadAll = [&](Province* prov) {
+        spreadOne(prov);
+        for (const GameHexCell* c : prov->cellsList) want[c] += 1;
+    };
+    spreadAll(p);
+    spreadAll(q);
+    expectWanted("first spread");
+    GameHexCell* moved = w.cell(4, 1);
+    w.model->attachCell2Province(moved, q);
+    spreadAll(p);
+    spreadAll(q);
+    expectWanted("a cell moved from one province to the other");
+    w.model->attachCell2Province(w.cell(3, 2), p);
+    p->removeCell(w.cell(9, 1));
+    spreadAll(p);
+    expectWanted("a free cell joined and one left");
+    p->spendGatheredResources();
+    for (const GameHexCell* c : p->cellsList) want[c] *= 0.9;
+    expectWanted("the decay");
 }
 
 TEST(Province, CapitalMilitaryControlCountsTheCityAndItsOwnNeighbours) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Which cells each country has seen, read as table[linearArId][country arId] (0 or 1) or one
@@ -232,43 +233,55 @@ public:
         bool anyHeld = false;
     };
 
-    class Row {
+    // A row holds its first few entries in itself, so most rows are one read of the table's own
+    // memory; a row that grows past them moves them all to a block of its own.
+    class alignas(64) Row {
+        static_assert(std::is_trivially_copyable_v<T>, "entries are moved as bytes");
+
     public:
         explicit Row(Shared* shared) : shared(shared) {}
         Row(const Row&) = delete;
         Row& operator=(const Row&) = delete;
-        Row(Row&&) = default;
-        Row& operator=(Row&&) = default;
+        Row(Row&& o) noexcept : shared(o.shared) { take(o); }
+        Row& operator=(Row&& o) noexcept {
+            if (this != &o) {
+                release();
+                shared = o.shared;
+                take(o);
+            }
+            return *this;
+        }
+        ~Row() { release(); }
 
         // The country's value, zero where it holds none.
         T operator[](std::size_t country) const {
-            const auto it = find(country);
-            return it != held.end() && it->country == country ? it->value : T{};
+            const Entry* it = find(country);
+            return it != last() && it->country == country ? it->value : T{};
         }
         // The country's value to change; a country without one gets an entry at zero.
         T& operator[](std::size_t country) {
-            auto it = find(country);
-            if (it == held.end() || it->country != country) {
-                it = held.insert(it, Entry{country, T{}});
+            Entry* it = find(country);
+            if (it == last() || it->country != country) {
+                it = insertAt(it, country);
                 shared->anyHeld = true;
             }
             return it->value;
         }
         // The country's value where it holds one, else null: read or change it without adding one.
         T* heldValue(std::size_t country) {
-            auto it = find(country);
-            return it != held.end() && it->country == country ? &it->value : nullptr;
+            Entry* it = find(country);
+            return it != last() && it->country == country ? &it->value : nullptr;
         }
         // Asks for the entries' memory ahead of a read.
-        void prefetch() const { __builtin_prefetch(held.data()); }
+        void prefetch() const { __builtin_prefetch(first()); }
         // The number of countries, as if every one had a value here.
         std::size_t size() const { return shared->countries; }
         bool empty() const { return shared->countries == 0; }
         // The entries held, by country; sums over them add what a sum over every country adds.
-        std::span<Entry> entries() { return held; }
-        std::span<const Entry> entries() const { return held; }
+        std::span<Entry> entries() { return {first(), count}; }
+        std::span<const Entry> entries() const { return {first(), count}; }
         // Every country back to zero.
-        void clear() { held.clear(); }
+        void clear() { count = 0; }
 
         // The held values in country order.
         template <typename E, typename V>
@@ -298,25 +311,71 @@ public:
         private:
             E* e = nullptr;
         };
-        Values<Entry, T> begin() { return Values<Entry, T>(held.data()); }
-        Values<Entry, T> end() { return Values<Entry, T>(held.data() + held.size()); }
-        Values<const Entry, const T> begin() const { return Values<const Entry, const T>(held.data()); }
-        Values<const Entry, const T> end() const {
-            return Values<const Entry, const T>(held.data() + held.size());
-        }
+        Values<Entry, T> begin() { return Values<Entry, T>(first()); }
+        Values<Entry, T> end() { return Values<Entry, T>(last()); }
+        Values<const Entry, const T> begin() const { return Values<const Entry, const T>(first()); }
+        Values<const Entry, const T> end() const { return Values<const Entry, const T>(last()); }
 
     private:
-        typename std::vector<Entry>::const_iterator find(std::size_t country) const {
-            return std::lower_bound(held.begin(), held.end(), country,
-                                    [](const Entry& e, std::size_t c) { return e.country < c; });
+        static constexpr std::uint32_t kInRow =
+            sizeof(Entry) <= 16 ? static_cast<std::uint32_t>((64 - 16) / sizeof(Entry)) : 1;
+
+        bool inRow() const { return room == kInRow; }
+        Entry* first() { return inRow() ? here : away; }
+        const Entry* first() const { return inRow() ? here : away; }
+        Entry* last() { return first() + count; }
+        const Entry* last() const { return first() + count; }
+        // Few entries: a plain walk finds the first not before the country as soon as a search.
+        const Entry* find(std::size_t country) const {
+            const Entry* e = first();
+            const Entry* end = e + count;
+            while (e != end && e->country < country) ++e;
+            return e;
         }
-        typename std::vector<Entry>::iterator find(std::size_t country) {
-            return std::lower_bound(held.begin(), held.end(), country,
-                                    [](const Entry& e, std::size_t c) { return e.country < c; });
+        Entry* find(std::size_t country) { return const_cast<Entry*>(std::as_const(*this).find(country)); }
+        Entry* insertAt(Entry* at, std::size_t country) {
+            const auto pos = static_cast<std::size_t>(at - first());
+            if (count == room) grow();
+            Entry* e = first();
+            for (std::size_t k = count; k > pos; --k) e[k] = e[k - 1];
+            e[pos] = Entry{country, T{}};
+            ++count;
+            return e + pos;
+        }
+        // Twice the room, in a block of its own.
+        [[gnu::noinline]] void grow() {
+            const std::uint32_t grown = std::max(room, kInRow) * 2;
+            Entry* block = std::allocator<Entry>().allocate(grown);
+            const Entry* from = first();
+            for (std::uint32_t k = 0; k < count; ++k) block[k] = from[k];
+            release();
+            away = block;
+            room = grown;
+        }
+        void release() {
+            if (!inRow()) std::allocator<Entry>().deallocate(away, room);
+            room = kInRow;
+        }
+        // Takes the other row's entries and leaves it empty.
+        void take(Row& o) {
+            count = o.count;
+            room = o.room;
+            if (o.inRow()) {
+                for (std::uint32_t k = 0; k < o.count; ++k) here[k] = o.here[k];
+            } else {
+                away = o.away;
+            }
+            o.room = kInRow;
+            o.count = 0;
         }
 
-        std::vector<Entry> held;
         Shared* shared;
+        std::uint32_t count = 0;
+        std::uint32_t room = kInRow;
+        union {
+            Entry here[kInRow];
+            Entry* away;
+        };
     };
 
     CountryRowsByCell() = default;

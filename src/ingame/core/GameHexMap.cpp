@@ -239,6 +239,8 @@ void GameHexMap::clearPrevGameData() {
     retiredArmies.clear();
     for (auto& a : armies) retiredArmies.push_back(std::move(a));
     armies.clear();
+    armyPlacesHeld = false;
+    armyPlaces.clear();
     battles.clear();
     for (auto& p : projects) retiredProjects.push_back(std::move(p));
     for (auto& p : provinces) retiredProvinces.push_back(std::move(p));
@@ -325,6 +327,7 @@ void GameHexMap::prepareCountries() {
 }
 
 void GameHexMap::moveCountries() {
+    const ArmyPlacesHeld places(this);
     for (std::size_t k = 0; k < countries.size(); ++k) countries[k]->makeAMove();
 }
 

@@ -232,6 +232,20 @@ public:
                                             std::vector<Army*>& enemies) const;
     // This move's gathering of the supply project becomes the army's supply.
     void applySupply2ArmyFromProject(Army* arm, const Project* pr);
+    // While one lives, where each army stands is listed once, and the army lookups of the rivals'
+    // moves read that list instead of every army's route: during the countries' part of a move no
+    // army steps, and armies are made, ended, retired and rerouted only by the model's methods,
+    // which keep the list in step. Checked like a kept search.
+    class ArmyPlacesHeld {
+    public:
+        explicit ArmyPlacesHeld(GameHexMap* m);
+        ~ArmyPlacesHeld();
+        ArmyPlacesHeld(const ArmyPlacesHeld&) = delete;
+        ArmyPlacesHeld& operator=(const ArmyPlacesHeld&) = delete;
+
+    private:
+        GameHexMap* m;
+    };
 
     int dim_i = 0;
     int dim_j = 0;
@@ -599,4 +613,23 @@ private:
     void planKeepHappyPropaganda(Country* cnt, GameHexCell* cl);
     void recheckInfluencePlans(Country* cnt, GameHexCell* cl);
     std::vector<std::unique_ptr<Army>> retiredArmies;
+    // By position in `armies` while ArmyPlacesHeld lives: the army, its owner, whether it is in the
+    // game, whether it stands on a cell, and that cell's linearArId.
+    struct ArmyPlace {
+        const Army* army;
+        const Country* owner;
+        int cell;
+        bool active;
+        bool placed;
+    };
+    std::vector<ArmyPlace> armyPlaces;
+    // The two army lists from the armies themselves.
+    void walkOwnAndNearbyEnemyArmies(const Country* cnt, SeenCellsByCountries::Strip seen,
+                                     std::vector<Army*>& own, std::vector<Army*>& enemies) const;
+    bool armyPlacesHeld = false;
+    static ArmyPlace placeOf(const Army& a);
+    // The list, or null when none is held or it is out of step with `armies`.
+    const std::vector<ArmyPlace>* heldArmyPlaces() const;
+    // The held entry of the army, or null.
+    ArmyPlace* heldPlaceOf(const Army* arm);
 };

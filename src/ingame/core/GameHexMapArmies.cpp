@@ -5,7 +5,9 @@
 #include "ingame/core/GameHexMap.h"
 #include "ingame/core/MapViewReceiver.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -41,7 +43,45 @@ Army* GameHexMap::createNewArmy4Player(int countryId, int cx, int cy, double str
     arm->isActive = true;
     arm->ownerCountry = countries[static_cast<std::size_t>(countryId)].get();
     arm->movementRoute.assign(1, cl);
+    if (armyPlacesHeld) {
+        // Anything out of step (an army added behind the list's back) leaves the list unused.
+        if (armyPlaces.size() + 1 == armies.size() && armies.back().get() == arm) {
+            armyPlaces.push_back(placeOf(*arm));
+        } else {
+            armyPlacesHeld = false;
+        }
+    }
     return arm;
+}
+
+GameHexMap::ArmyPlacesHeld::ArmyPlacesHeld(GameHexMap* m) : m(m) {
+    if (m == nullptr) return;
+    m->armyPlaces.clear();
+    for (const auto& a : m->armies) m->armyPlaces.push_back(placeOf(*a));
+    m->armyPlacesHeld = true;
+}
+
+GameHexMap::ArmyPlacesHeld::~ArmyPlacesHeld() {
+    if (m == nullptr) return;
+    m->armyPlacesHeld = false;
+    m->armyPlaces.clear();
+}
+
+GameHexMap::ArmyPlace GameHexMap::placeOf(const Army& a) {
+    const GameHexCell* at = a.findCurrentLocationCell();
+    return {&a, a.ownerCountry, at != nullptr ? at->linearArId : 0, a.isActive, at != nullptr};
+}
+
+const std::vector<GameHexMap::ArmyPlace>* GameHexMap::heldArmyPlaces() const {
+    return armyPlacesHeld && armyPlaces.size() == armies.size() ? &armyPlaces : nullptr;
+}
+
+GameHexMap::ArmyPlace* GameHexMap::heldPlaceOf(const Army* arm) {
+    if (!armyPlacesHeld) return nullptr;
+    for (ArmyPlace& p : armyPlaces) {
+        if (p.army == arm) return &p;
+    }
+    return nullptr;
 }
 
 void GameHexMap::applySupply2ArmyFromProject(Army* arm, const Project* pr) {
@@ -54,8 +94,9 @@ void GameHexMap::directArmy2Cell(Army* arm, GameHexCell* cl) {
     GameHexCell* here = arm->findCurrentLocationCell();
     if (here == nullptr) return;
     arm->movementRoute.resize(static_cast<std::size_t>(arm->currentCellIdInRoute) + 1);
-    if (cl == nullptr) return;
-    buildMovementRouteFromTo(here, cl, arm->movementRoute, arm->ownerCountry->arId);
+    if (cl != nullptr) buildMovementRouteFromTo(here, cl, arm->movementRoute, arm->ownerCountry->arId);
+    // The army stays where it stands; its place is read again all the same.
+    if (ArmyPlace* p = heldPlaceOf(arm)) *p = placeOf(*arm);
 }
 
 void GameHexMap::buildMovementRouteFromTo(GameHexCell* hexStart, GameHexCell* hexEnd,
@@ -170,6 +211,38 @@ void GameHexMap::loadOwnAndNearbyEnemyArmies2Arrays(const Country* cnt, std::vec
                                                     std::vector<Army*>& enemies) const {
     // One walk over the armies for both lists, each in the order of the armies.
     const auto seen = cnt != nullptr ? sightOf(cnt) : SeenCellsByCountries::Strip();
+    const std::vector<ArmyPlace>* places = heldArmyPlaces();
+    if (places == nullptr) {
+        walkOwnAndNearbyEnemyArmies(cnt, seen, own, enemies);
+        return;
+    }
+    const std::size_t ownFrom = own.size();
+    const std::size_t enemiesFrom = enemies.size();
+    for (std::size_t k = 0; k < places->size(); ++k) {
+        const ArmyPlace& p = (*places)[k];
+        if (!p.active) continue;
+        if (p.owner == cnt) {
+            own.push_back(armies[k].get());
+        } else if (seen != nullptr && p.placed && seen[static_cast<std::size_t>(p.cell)] > 0) {
+            enemies.push_back(armies[k].get());
+        }
+    }
+    if (!checkKeptSearches) return;
+    std::vector<Army*> ownWalked;
+    std::vector<Army*> enemiesWalked;
+    walkOwnAndNearbyEnemyArmies(cnt, seen, ownWalked, enemiesWalked);
+    if (!std::equal(own.begin() + static_cast<std::ptrdiff_t>(ownFrom), own.end(), ownWalked.begin(),
+                    ownWalked.end()) ||
+        !std::equal(enemies.begin() + static_cast<std::ptrdiff_t>(enemiesFrom), enemies.end(),
+                    enemiesWalked.begin(), enemiesWalked.end())) {
+        ++keptSearchFaults;
+        std::fprintf(stderr, "kept army places differ from the armies for country %d\n",
+                     cnt != nullptr ? cnt->arId : -1);
+    }
+}
+
+void GameHexMap::walkOwnAndNearbyEnemyArmies(const Country* cnt, SeenCellsByCountries::Strip seen,
+                                             std::vector<Army*>& own, std::vector<Army*>& enemies) const {
     for (const auto& a : armies) {
         if (!a->isActive) continue;
         if (a->ownerCountry == cnt) {
@@ -184,10 +257,18 @@ void GameHexMap::deactivateArmy(Army* arm) {
     if (arm == nullptr) return;
     if (arm->associatedProject != nullptr) fixProjectCompletion(arm->associatedProject, false, true);
     arm->isActive = false;
+    if (ArmyPlace* p = heldPlaceOf(arm)) p->active = false;
     if (auto* view = MapViewReceiver::map) view->updateArmyView(arm);
 }
 
 void GameHexMap::retireArmyAt(std::size_t k) {
+    if (armyPlacesHeld) {
+        if (armyPlaces.size() == armies.size() && armyPlaces[k].army == armies[k].get()) {
+            armyPlaces.erase(armyPlaces.begin() + static_cast<std::ptrdiff_t>(k));
+        } else {
+            armyPlacesHeld = false;
+        }
+    }
     // Kept alive until the next game: the view may still hold it.
     retiredArmies.push_back(std::move(armies[k]));
     armies.erase(armies.begin() + static_cast<std::ptrdiff_t>(k));

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -270,6 +272,72 @@ TEST(Armies, LookupsByCellCountryAndSight) {
     w.model->loadOwnAndNearbyEnemyArmies2Arrays(other, theirs, seenByThem);
     EXPECT_EQ(theirs, (std::vector<Army*>{b1, b2}));
     EXPECT_EQ(seenByThem, (std::vector<Army*>{a1}));
+}
+
+// While the places are held, the one-walk lists are those of the walks over the armies after
+// every army made, ended, retired or rerouted; one added behind the list's back leaves it unused,
+// and checking mode tells an army moved behind its back.
+TEST(Armies, HeldPlacesFollowEveryArmyMadeEndedRetiredOrRerouted) {
+    WarWorld w(10, 6);
+    Country* own = w.country();
+    Country* other = w.country();
+    Country* third = w.country();
+    w.bareProvince(own, 1, 1, {});
+    w.bareProvince(other, 7, 4, {});
+    w.bareProvince(third, 5, 1, {});
+    w.seeAll(own);
+    Army* a1 = w.army(own, 2, 2, 5, 5, kStand);
+    Army* b1 = w.army(other, 2, 3, 5, 5, kStand);
+    w.army(other, 7, 4, 5, 5, kStand);
+    w.army(third, 5, 1, 5, 5, kStand);
+    const auto expectWalkedLists = [&](const char* when) {
+        for (const Country* c : {own, other, third}) {
+            std::vector<Army*> ownList;
+            std::vector<Army*> enemies;
+            std::vector<Army*> walkedOwn;
+            std::vector<Army*> walkedEnemies;
+            w.model->loadOwnAndNearbyEnemyArmies2Arrays(c, ownList, enemies);
+            w.model->loadArmiesOfCountry2Array(c, walkedOwn);
+            w.model->loadNearbyEnemyArmies2Array(c, walkedEnemies);
+            EXPECT_EQ(ownList, walkedOwn) << when << ", country " << c->arId;
+            EXPECT_EQ(enemies, walkedEnemies) << when << ", country " << c->arId;
+        }
+    };
+    const std::uint64_t faults = GameHexMap::keptSearchFaults;
+    {
+        const GameHexMap::ArmyPlacesHeld held(w.model.get());
+        expectWalkedLists("held");
+        Army* b3 = w.model->createNewArmy4Player(other->arId, 3, 2);
+        ASSERT_NE(b3, nullptr);
+        expectWalkedLists("made");
+        GameHexMapArmyPeer::deactivate(*w.model, b1);
+        expectWalkedLists("ended");
+        w.model->directArmy2Cell(a1, w.cell(4, 2));
+        expectWalkedLists("rerouted");
+        GameHexMapArmyPeer::clearArmiesOf(*w.model, other);
+        expectWalkedLists("retired");
+        Army* b4 = w.model->createNewArmy4Player(other->arId, 6, 2);
+        ASSERT_NE(b4, nullptr);
+        expectWalkedLists("made after a retirement");
+        EXPECT_EQ(GameHexMap::keptSearchFaults, faults);
+
+        // Ended behind the list's back: told in checking mode.
+        b4->isActive = false;
+        GameHexMap::checkKeptSearches = true;
+        std::vector<Army*> ownList;
+        std::vector<Army*> enemies;
+        w.model->loadOwnAndNearbyEnemyArmies2Arrays(other, ownList, enemies);
+        GameHexMap::checkKeptSearches = false;
+        EXPECT_EQ(GameHexMap::keptSearchFaults, faults + 1);
+        GameHexMap::keptSearchFaults = faults;
+
+        // Added behind its back: the list goes unused and the armies are walked.
+        w.model->armies.push_back(std::make_unique<Army>());
+        w.model->armies.back()->ownerCountry = third;
+        w.model->armies.back()->movementRoute.assign(1, w.cell(2, 2));
+        expectWalkedLists("added behind the list's back");
+    }
+    expectWalkedLists("released");
 }
 
 TEST(Armies, CellsGoToTheProvinceWithTheNearestCapitalTheEarlierOnATie) {

@@ -14,6 +14,8 @@ struct GameHexMapArmyPeer {
         return m.isArmyInBattleWithOtherArmies(a);
     }
     static void try2Capture(GameHexMap& m, Army* a) { m.try2CaptureCellsBelowArmy(a); }
+    static void deactivate(GameHexMap& m, Army* a) { m.deactivateArmy(a); }
+    static void clearArmiesOf(GameHexMap& m, const Country* c) { m.clearArmiesOfCountry(c); }
     static Province* closestProv(const GameHexMap& m, const Country* c, const GameHexCell* cl) {
         return m.findCountryProvClosest2Cell(c, cl);
     }
