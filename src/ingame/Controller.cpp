@@ -398,22 +398,27 @@ void Controller::startExpansion() {
     Country* cnt = controlledCountry;
     if (!cnt->canHaveProject(C::PROJ_EXPANSION) || cnt->hasProjectInAllProvs(C::PROJ_EXPANSION)) return;
     adjustZone4Project(expansionZoneOfInterest, C::PROJ_EXPANSION);
-    const auto all = m->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
-    if (!all.empty()) {
-        if (!isHuman && expansionZoneOfInterest.cells.empty()) createExandZoneOfInterestFromVec(all);
-        for (std::size_t k = 0; k < cnt->provsList.size(); ++k) {
-            const Province* prov = cnt->provsList[k];
-            if (prov->hasProject(C::PROJ_EXPANSION)) continue;
-            const auto mine = m->getCells4PlayerAction(cnt->arId, prov->arId, C::PROJ_EXPANSION);
-            if (const ProjectStartContainer* best =
-                    findContainerFromListInInterestZone(mine, expansionZoneOfInterest)) {
-                m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPANSION, -1, cnt->arId,
-                                prov->arId, best->priceCoef);
-            }
-            GameHexMap::releaseProjectContainers(mine);
-        }
+    // The whole country's list is read only to plan a new zone; else only whether it holds a cell,
+    // which the walk tells at the first it meets.
+    if (!isHuman && expansionZoneOfInterest.cells.empty()) {
+        const auto all = m->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPANSION);
+        if (!all.empty()) createExandZoneOfInterestFromVec(all);
+        GameHexMap::releaseProjectContainers(all);
+        if (all.empty()) return;
+    } else if (!m->hasCells2Attach2Country(cnt)) {
+        return;
     }
-    GameHexMap::releaseProjectContainers(all);
+    for (std::size_t k = 0; k < cnt->provsList.size(); ++k) {
+        const Province* prov = cnt->provsList[k];
+        if (prov->hasProject(C::PROJ_EXPANSION)) continue;
+        const auto mine = m->getCells4PlayerAction(cnt->arId, prov->arId, C::PROJ_EXPANSION);
+        if (const ProjectStartContainer* best =
+                findContainerFromListInInterestZone(mine, expansionZoneOfInterest)) {
+            m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPANSION, -1, cnt->arId,
+                            prov->arId, best->priceCoef);
+        }
+        GameHexMap::releaseProjectContainers(mine);
+    }
 }
 
 void Controller::startExploration() {

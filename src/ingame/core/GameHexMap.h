@@ -130,6 +130,8 @@ public:
     };
     // Empty where the list would be: a country that does not exist, or no pool to make records.
     ExploreCandidates explorationCandidates(int playerId);
+    // Whether the country's expansion list would hold a cell: the walk stops at the first.
+    bool hasCells2Attach2Country(const Country* cnt);
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
                                                int subActionId) const;
     static void clearTempValues(const std::vector<GameHexCell*>& ar);
@@ -279,11 +281,13 @@ private:
     void applyProjectOutcome(Project* pr, bool success);
     // The idea that a propaganda project of this sub-kind backs, and the country it names.
     static void ideaOfPropaganda(const Project* pr, int& idTp, Country*& idCnt);
+    // With anyWillDo, the walk may stop at the first candidate; such a part answer is not kept.
     void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res,
-                                  int provId = -1);
+                                  int provId = -1, bool anyWillDo = false);
     void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
-    void walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
-                                  std::vector<ProjectStartContainer*>& res);
+    // False when stopAtFirst ended the walk at a candidate.
+    bool walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
+                                  std::vector<ProjectStartContainer*>& res, bool stopAtFirst = false);
     void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     // True when no cell passes the city-site tests, so the walk would find nothing.
     bool noCitySiteCanExist(const Country* cnt);

@@ -318,7 +318,14 @@ std::vector<ProjectStartContainer*> GameHexMap::getCells4PlayerAction(int player
     return res;
 }
 
-void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, int provId) {
+bool GameHexMap::hasCells2Attach2Country(const Country* cnt) {
+    Containers res;
+    findCells2Attach2Country(cnt, res, -1, true);
+    releaseProjectContainers(res);
+    return !res.empty();
+}
+
+void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, int provId, bool anyWillDo) {
     std::vector<const Province*> searched;
     if (provId == -1) {
         searched = provincesOf(cnt);
@@ -355,14 +362,14 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
         compareWithKept(kept->second, res, first, "expansion");
         return;
     }
-    walkCells2Attach2Country(cnt, searched, res);
+    if (!walkCells2Attach2Country(cnt, searched, res, anyWillDo)) return;
     KeptSearch& k = keep(key, cnt, res, first);
     k.waterPrice = cnt->expandPriceOverWater;
     markBlocksOfWalk(k.blocks);
 }
 
-void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
-                                          Containers& res) {
+bool GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
+                                          Containers& res, bool stopAtFirst) {
     const std::size_t first = res.size();
     const auto seen = sightOf(cnt);
     const std::uint8_t* kinds = listCellKinds().data();
@@ -388,7 +395,9 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
         cheapestStep > 0 ? static_cast<std::size_t>(1 / cheapestStep) + 2 : SIZE_MAX;
     std::size_t generation = 0;
     std::size_t generationEnd = walk.size();
-    for (std::size_t k = 0; k < walk.size(); ++k) {
+    // A listed candidate stays listed, so the first tells that the list is not empty.
+    const auto stopped = [&res, first, stopAtFirst] { return stopAtFirst && res.size() > first; };
+    for (std::size_t k = 0; k < walk.size() && !stopped(); ++k) {
         if (k == generationEnd) {
             if (++generation >= generations) break;
             generationEnd = walk.size();
@@ -425,6 +434,7 @@ void GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<
     }
     setDistancePrices(searched, res, first);
     for (const int id : walk) dist[static_cast<std::size_t>(id)] = -1;
+    return !stopped();
 }
 
 const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {

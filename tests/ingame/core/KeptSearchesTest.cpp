@@ -67,10 +67,18 @@ TEST(KeptSearches, AnUnchangedQuestionGetsTheSameAnswerOnTheSameRecords) {
             EXPECT_EQ(askAnew(w, cnt, provId, kind), firstAnswer);
         }
     }
-    // Expansion marks the searched cells as the walk does, whether or not it walks.
+    // Expansion marks the searched cells as the walk does, whether or not it walks, or how far.
     for (GameHexCell* c : p->cellsList) c->tmpVal2 = 7;
     ask(w, cnt, p->arId, C::PROJ_EXPANSION);
     for (const GameHexCell* c : p->cellsList) EXPECT_EQ(c->tmpVal2, 0);
+    w.model->forgetSearches();
+    for (const Province* q : cnt->provsList) {
+        for (GameHexCell* c : q->cellsList) c->tmpVal2 = 7;
+    }
+    EXPECT_TRUE(w.model->hasCells2Attach2Country(cnt));
+    for (const Province* q : cnt->provsList) {
+        for (const GameHexCell* c : q->cellsList) EXPECT_EQ(c->tmpVal2, 0);
+    }
 }
 
 // Each change that the answer depends on, made the way the game makes it: the next answer is the
@@ -340,6 +348,11 @@ TEST(KeptSearches, RandomChangesNeverLeaveAStaleAnswer) {
                     break;
             }
             for (const Country* c : cnts) {
+                // Asked first whether the list holds a cell: the walk may stop short, and what
+                // it leaves must not spoil the whole answer asked next.
+                const bool any = w.model->hasCells2Attach2Country(c);
+                EXPECT_EQ(any, !ask(w, c, -1, C::PROJ_EXPANSION).empty())
+                    << "seed " << seed << ", step " << step;
                 for (const int kind : {C::PROJ_EXPANSION, C::PROJ_CITYBUILD, C::PROJ_EXPLORATION}) {
                     ask(w, c, -1, kind);
                     ask(w, c, -1, kind);
