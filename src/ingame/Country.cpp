@@ -14,6 +14,43 @@ namespace {
 
 using C = Rux3Consts;
 
+// A province has a handful of cells, too few for the reads ahead inside one province's walks to
+// get going: the next provinces' cells, the lists that name them and their control rows are asked
+// for while this one gathers and spends, each a step after what it is found through.
+void readProvincesAhead(const std::vector<Province*>& provs, std::size_t k) {
+    if (k + 3 < provs.size()) __builtin_prefetch(provs[k + 3]);
+    if (k + 2 < provs.size()) {
+        const Province* p = provs[k + 2];
+        __builtin_prefetch(p->cellsList.data());
+        __builtin_prefetch(p->capitalCity);
+    }
+    if (k + 1 < provs.size()) {
+        for (const GameHexCell* c : provs[k + 1]->cellsList) {
+            const char* yelds = static_cast<const char*>(c->currentYeldsAt());
+            __builtin_prefetch(yelds);
+            __builtin_prefetch(yelds + C::CONST_NUM_PARAMS - 1);
+        }
+    }
+    const GameHexMap* model = GameHexMap::map;
+    if (model == nullptr) return;
+    const auto& control = model->cellsMilControlByCountries;
+    for (const int id : provs[k]->listedCellIds()) {
+        if (id >= 0 && static_cast<std::size_t>(id) < control.size())
+            __builtin_prefetch(&control[static_cast<std::size_t>(id)]);
+    }
+}
+
+// The entries of the control rows asked for above, read by the spending's decay.
+void readControlEntriesAhead(const Province* prov) {
+    const GameHexMap* model = GameHexMap::map;
+    if (model == nullptr) return;
+    const auto& control = model->cellsMilControlByCountries;
+    for (const int id : prov->listedCellIds()) {
+        if (id >= 0 && static_cast<std::size_t>(id) < control.size())
+            control[static_cast<std::size_t>(id)].prefetch();
+    }
+}
+
 }  // namespace
 
 Country::Country() {
@@ -37,8 +74,11 @@ void Country::makeAMove() {
     if (!isActive) return;
     makeMoveDecisions();
     // By index: a province may be founded while the list is walked.
+    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
     for (std::size_t k = 0; k < provsList.size(); ++k) {
+        if (readAhead) readProvincesAhead(provsList, k);
         provsList[k]->gatherResources();
+        if (readAhead) readControlEntriesAhead(provsList[k]);
         provsList[k]->spendGatheredResources();
     }
     gatherTechAdvance();
@@ -59,7 +99,11 @@ void Country::makeAMovePart2() {
         for (Province* p : provsList) p->giveTribute2Array(tribute);
         countryMetro->receiveTribute(tribute);
     }
-    for (Province* p : provsList) p->handleIdeas();
+    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    for (std::size_t k = 0; k < provsList.size(); ++k) {
+        if (readAhead) readIdeasOfProvincesAhead(provsList, k);
+        provsList[k]->handleIdeas();
+    }
     totalCountryYeld.fill(0);
     for (const Province* p : provsList) {
         for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
@@ -82,7 +126,15 @@ void Country::handleDisasters() {
 
 void Country::gatherTechAdvance() {
     std::array<double, C::CONST_NUM_TECHBRANCHES> points{};
-    for (const Province* p : provsList) {
+    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    for (std::size_t k = 0; k < provsList.size(); ++k) {
+        // The cells' land records lie elsewhere: the next province's are asked for first.
+        if (readAhead && k + 1 < provsList.size()) {
+            for (const GameHexCell* c : provsList[k + 1]->cellsList) {
+                if (c->hexLandScape != nullptr) __builtin_prefetch(&c->hexLandScape->isCoastLine);
+            }
+        }
+        const Province* p = provsList[k];
         if (p->capitalCity == nullptr) continue;
         int coastal = 0;
         for (const GameHexCell* c : p->cellsList) {

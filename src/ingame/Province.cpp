@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -71,6 +72,27 @@ void walkControlOfCells(const Province& prov, Change change) {
 
 }  // namespace
 
+long sumOfLargest(std::span<const std::int8_t> values, std::size_t n) {
+    n = std::min(n, values.size());
+    if (n == 0) return 0;
+    int lo = 127;
+    int hi = -128;
+    for (const std::int8_t v : values) {
+        lo = std::min<int>(lo, v);
+        hi = std::max<int>(hi, v);
+    }
+    // Each of the n largest is lo plus one for every level above lo it reaches, and the n largest
+    // reach a level as often as min(n, the values at or above it) do. Yields span a few levels, so
+    // this is a few passes of byte compares instead of a sort.
+    long sum = static_cast<long>(n) * lo;
+    for (int t = lo + 1; t <= hi; ++t) {
+        std::uint32_t atOrAbove = 0;
+        for (const std::int8_t v : values) atOrAbove += v >= t ? 1u : 0u;
+        sum += static_cast<long>(std::min<std::size_t>(n, atOrAbove));
+    }
+    return sum;
+}
+
 Province::Province() {
     auto none = std::make_unique<Idea>(C::IDEA_NONE, nullptr);
     none->percentageSupporters = 1;
@@ -106,33 +128,23 @@ void Province::gatherResources() {
         }
         for (int r = 0; r < kParams; ++r) resourcesFromTerritory[r] = sums[static_cast<std::size_t>(r)];
     } else if (pop > 0) {
-        static thread_local std::vector<int> yelds;
-        yelds.resize(cellsList.size() * kParams);
+        // One column of bytes per resource, so each is scanned on its own.
+        static thread_local std::vector<std::int8_t> yelds;
+        const std::size_t stride = cellsList.size();
+        yelds.resize(stride * kParams);
         std::size_t m = 0;
         for (std::size_t i = 0; i < cellsList.size(); ++i) {
             readAhead(i);
             const GameHexCell* c = cellsList[i];
             if (c == cityCell) continue;
-            for (int r = 0; r < kParams; ++r) yelds[r * cellsList.size() + m] = c->wholeYeldOf(r);
+            for (int r = 0; r < kParams; ++r)
+                yelds[static_cast<std::size_t>(r) * stride + m] = static_cast<std::int8_t>(c->wholeYeldOf(r));
             ++m;
         }
         const std::size_t n = std::min(static_cast<std::size_t>(pop), m);
-        for (int r = 0; r < kParams && n > 0; ++r) {
-            const int* first = yelds.data() + static_cast<std::size_t>(r) * cellsList.size();
-            const auto [lo, hi] = std::minmax_element(first, first + m);
-            // Yields are bytes: counted by value, then taken from the largest down.
-            static thread_local std::array<int, 256> counts{};
-            for (std::size_t i = 0; i < m; ++i) ++counts[static_cast<std::size_t>(first[i] + 128)];
-            long sum = 0;
-            std::size_t left = n;
-            for (int v = *hi; left > 0; --v) {
-                const auto have = static_cast<std::size_t>(counts[static_cast<std::size_t>(v + 128)]);
-                const std::size_t take = std::min(left, have);
-                sum += static_cast<long>(take) * v;
-                left -= take;
-            }
-            std::fill(counts.begin() + (*lo + 128), counts.begin() + (*hi + 129), 0);
-            resourcesFromTerritory[r] = static_cast<double>(sum);
+        for (int r = 0; r < kParams; ++r) {
+            const std::span<const std::int8_t> column(yelds.data() + static_cast<std::size_t>(r) * stride, m);
+            resourcesFromTerritory[r] = static_cast<double>(sumOfLargest(column, n));
         }
     }
 
@@ -240,6 +252,43 @@ void Province::handleIdeas() {
     const double gain = std::min(0.01 * (leader->percentageSupporters - second), none->percentageSupporters);
     leader->percentageSupporters += gain;
     none->percentageSupporters -= gain;
+}
+
+void Province::readIdeasAhead(int stage) const {
+    const GameHexCell* cityCell = capitalCity != nullptr ? capitalCity->baseCell : nullptr;
+    const GameHexMap* model = GameHexMap::map;
+    const auto propagandaRow = [cityCell, model]() -> const CountryRowsByCell<double>::Row* {
+        if (model == nullptr || cityCell == nullptr || cityCell->linearArId < 0 ||
+            static_cast<std::size_t>(cityCell->linearArId) >= model->cellsPropagandaByCountries.size())
+            return nullptr;
+        return &model->cellsPropagandaByCountries[static_cast<std::size_t>(cityCell->linearArId)];
+    };
+    switch (stage) {
+        case 5:
+            __builtin_prefetch(&ideas);
+            __builtin_prefetch(&capitalCity);
+            break;
+        case 4:
+            __builtin_prefetch(ideas.data());
+            if (capitalCity != nullptr) __builtin_prefetch(&capitalCity->baseCell);
+            break;
+        case 3:
+            for (const auto& id : ideas) __builtin_prefetch(id.get());
+            if (cityCell != nullptr) __builtin_prefetch(&cityCell->linearArId);
+            break;
+        case 2:
+            for (const auto& id : ideas) __builtin_prefetch(id->supportingCountries.data());
+            if (const auto* row = propagandaRow()) __builtin_prefetch(row);
+            break;
+        case 1:
+            for (const auto& id : ideas) {
+                for (const Country* s : id->supportingCountries) __builtin_prefetch(&s->arId);
+            }
+            if (const auto* row = propagandaRow()) row->prefetch();
+            break;
+        default:
+            break;
+    }
 }
 
 void Province::plan2SpendResources4Project(const Project* pr, std::uint32_t wanted) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class CellBuilding;
 class Country;
 class GameHexCell;
 class Project;
+
+// The sum of the n largest values (all of them when there are fewer), exact in any order.
+long sumOfLargest(std::span<const std::int8_t> values, std::size_t n);
 
 // A city with its territory: it gathers the best yields of its cells, feeds its people, funds its
 // projects, and may suffer famine and crowding.
@@ -47,6 +51,10 @@ public:
 
     // The idea of that kind naming that country, or null.
     Idea* findIdea(int idTp, const Country* idCnt) const;
+    // The ideas and the city's propaganda are reached through a chain of pointers: link `stage`
+    // (1 to kIdeaReadStages, the last link first) is asked for once the link before it has arrived.
+    static constexpr int kIdeaReadStages = 5;
+    void readIdeasAhead(int stage) const;
     // The linearArIds of the cells of cellsList, in its order, for the walks over their military
     // control: the cells themselves lie scattered in memory. Listed again from the cells whenever
     // cellsList is not the list they were read from.
@@ -79,3 +87,13 @@ private:
     mutable std::vector<GameHexCell*> idsListedFrom;
     mutable std::vector<int> cellIds;
 };
+
+// In a walk over provinces, at the k-th: asks for the links of the ideas of the provinces ahead,
+// each link two steps ahead of the one after it, so that one has arrived when it is read.
+template <typename List>
+void readIdeasOfProvincesAhead(const List& provs, std::size_t k) {
+    for (int stage = 1; stage <= Province::kIdeaReadStages; ++stage) {
+        const std::size_t at = k + 2 * static_cast<std::size_t>(stage);
+        if (at < provs.size()) provs[at]->readIdeasAhead(stage);
+    }
+}

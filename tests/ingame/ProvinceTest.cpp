@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <random>
@@ -95,6 +96,44 @@ TEST(Province, TerritoryMatchesTheSortedSumOnSeededLand) {
                 want += v[k];
             EXPECT_EQ(p->resourcesFromTerritory[r], want) << "seed " << seed << ", resource " << r;
         }
+    }
+}
+
+// The n largest by level counting: ties, negative values, the byte's whole range and n past the end.
+TEST(Province, SumOfLargestMatchesASortAcrossTheByteRange) {
+    const struct {
+        std::vector<std::int8_t> values;
+        std::size_t n;
+        long sum;
+    } cases[] = {
+        {{}, 3, 0},
+        {{5}, 0, 0},
+        {{2, 2, 2, 2}, 3, 6},
+        {{0, 3, 1, 3, 2}, 2, 6},
+        {{0, 3, 1, 3, 2}, 3, 8},
+        {{-3, -1, -2}, 2, -3},
+        {{-2, 4, -2, 1}, 9, 1},
+        {{-128, 127, 0}, 1, 127},
+        {{-128, 127, 0}, 2, 127},
+        {{-128, 127, 0}, 3, -1},
+        {{-128, -128}, 1, -128},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sumOfLargest(c.values, c.n), c.sum) << "n " << c.n << ", " << c.values.size() << " values";
+    }
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::int8_t> v(rng() % 40);
+        // Narrow spans as yields have, and the whole byte.
+        const int span = round % 2 == 0 ? 6 : 256;
+        const int low = round % 2 == 0 ? -1 : -128;
+        for (auto& x : v) x = static_cast<std::int8_t>(low + static_cast<int>(rng() % span));
+        const std::size_t n = rng() % 45;
+        std::vector<std::int8_t> sorted = v;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        long want = 0;
+        for (std::size_t k = 0; k < n && k < sorted.size(); ++k) want += sorted[k];
+        EXPECT_EQ(sumOfLargest(v, n), want) << "round " << round;
     }
 }
 
@@ -399,10 +438,12 @@ TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
 
 // Seeded needs and pools: needs met before, needs an earlier province meets, pools below zero.
 // The funding gives, bit for bit, what every paying province of every project in turn gives,
-// resource by resource.
+// resource by resource. The first seeds weigh in halves; the rest in whole numbers as the game
+// does, some with denominators that start at thirds or past what whole sums keep exact.
 TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
     constexpr int kParams = C::CONST_NUM_PARAMS;
-    for (unsigned seed = 0; seed < 30; ++seed) {
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        const bool whole = seed >= 30;
         std::mt19937 rng(seed);
         ProvinceWorld w;
         const std::vector<Province*> provs{w.prov, w.bareProvince(w.cnt, 8, 6, {}),
@@ -411,7 +452,8 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
         const auto amount = [&rng] { return static_cast<double>(static_cast<int>(rng() % 13) - 2) / 3; };
         std::vector<Project*> projects;
         for (int k = 0; k < 8; ++k) {
-            Project* pr = fund(w, C::PARAM_FOOD, 0, static_cast<double>(rng() % 4) / 2, rng() % 2 == 0);
+            const double weight = static_cast<double>(rng() % 4) / (whole ? 1 : 2);
+            Project* pr = fund(w, C::PARAM_FOOD, 0, weight, rng() % 2 == 0);
             if (!pr->isCountryLevel) pr->provOwner = provs[rng() % provs.size()];
             for (int r = 0; r < kParams; ++r) {
                 pr->gatheredResources[r] = amount();
@@ -425,6 +467,13 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
             p->resourcesDenominators4Projects.fill(0);
             p->resourcesConvertedFromPrevTurn.fill(0);
             for (int r = 0; r < kParams; ++r) p->resources2Spend2Projects[r] = amount() * 2;
+        }
+        if (whole && seed % 3 == 0) {
+            for (int r = 0; r < kParams; ++r)
+                provs[rng() % provs.size()]->resourcesDenominators4Projects[r] = amount();
+        } else if (whole && seed % 3 == 1) {
+            // Past the whole numbers a double holds one by one: adding one at a time rounds.
+            provs[rng() % provs.size()]->resourcesDenominators4Projects[rng() % kParams] = 0x1p53;
         }
 
         // The plain walk, on copies.
@@ -484,6 +533,24 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
             EXPECT_EQ(provs[i]->resourcesConvertedFromPrevTurn, pools[i].converted) << "seed " << seed;
         }
     }
+}
+
+// Each project's weight joins a province's denominator in the projects' order: where that order
+// rounds, a sum of the weights added at once would give another number.
+TEST(Province, PlanningAddsWeightsInProjectOrderWhereASumWouldRound) {
+    ProvinceWorld w;
+    Province* second = w.bareProvince(w.cnt, 8, 6, {});
+    w.model->clearProjects();
+    fund(w, C::PARAM_FOOD, 10, 1, true);
+    fund(w, C::PARAM_FOOD, 10, 1, true);
+    fund(w, C::PARAM_WEALTH, 10, 2);
+    for (Province* p : {w.prov, second}) p->resourcesDenominators4Projects.fill(0);
+    w.prov->resourcesDenominators4Projects[C::PARAM_FOOD] = 0x1p53;
+    w.model->planBringingResources2Projects();
+    EXPECT_EQ(w.prov->resourcesDenominators4Projects[C::PARAM_FOOD], 0x1p53);
+    EXPECT_EQ(w.prov->resourcesDenominators4Projects[C::PARAM_WEALTH], 2);
+    EXPECT_EQ(second->resourcesDenominators4Projects[C::PARAM_FOOD], 2);
+    EXPECT_EQ(second->resourcesDenominators4Projects[C::PARAM_WEALTH], 0);
 }
 
 TEST(Province, LabourConversionArrivesNextMove) {

@@ -7,6 +7,7 @@
 #include "ingame/core/MapViewReceiver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -33,6 +34,13 @@ void prefetchProjectAhead(const std::vector<std::unique_ptr<Project>>& list, std
     if (k + ahead >= list.size()) return;
     const char* at = reinterpret_cast<const char*>(list[k + ahead].get());
     for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
+}
+
+// What a payment of resource r reads and writes in a province, asked for ahead of it.
+void readPoolsOfResourceAhead(const Province* p, int r) {
+    __builtin_prefetch(&p->resources2Spend2Projects[r]);
+    __builtin_prefetch(&p->resourcesDenominators4Projects[r]);
+    __builtin_prefetch(&p->resourcesConvertedFromPrevTurn[r]);
 }
 
 bool isLandCell(const GameHexCell* cl) {
@@ -450,15 +458,38 @@ void GameHexMap::planBringingResources2Projects() {
 }
 
 void GameHexMap::bringResources2Projects() {
+    const bool readAhead = worthReadingAhead();
     for (std::size_t k = 0; k < projects.size(); ++k) {
         prefetchProjectAhead(projects, k);
+        // Two ahead, the project's lines are in: its province's pools or its country are asked for.
+        if (readAhead && k + 2 < projects.size()) {
+            const Project* next = projects[k + 2].get();
+            if (next->isCountryLevel) {
+                __builtin_prefetch(next->countryOwner);
+            } else if (const std::uint32_t bits = next->resourcesWanted4Spending();
+                       bits != 0 && next->provOwner != nullptr) {
+                readPoolsOfResourceAhead(next->provOwner, std::countr_zero(bits));
+            }
+        }
         Project* pr = projects[k].get();
         if (!pr->isActive) continue;
         // Found before the first province pays: a province skips a resource whose need is met and
         // leaves it as it was, so every later province skips it too.
         const std::uint32_t wanted = pr->resourcesWanted4Spending();
-        if (wanted != 0)
+        if (wanted == 0) continue;
+        if (!readAhead || !pr->isCountryLevel) {
             forEachPayingProvince(pr, [pr, wanted](Province* p) { p->spendResources4Project(pr, wanted); });
+            continue;
+        }
+        if (pr->countryOwner == nullptr) continue;
+        // Projects mostly want one resource: its pools in the provinces are read ahead.
+        const int first = std::countr_zero(wanted);
+        const std::vector<Province*>& provs = pr->countryOwner->provsList;
+        constexpr std::size_t ahead = 3;
+        for (std::size_t i = 0; i < provs.size(); ++i) {
+            if (i + ahead < provs.size()) readPoolsOfResourceAhead(provs[i + ahead], first);
+            provs[i]->spendResources4Project(pr, wanted);
+        }
     }
 }
 

@@ -255,6 +255,9 @@ public:
     std::vector<std::vector<HeldPtr<GameHexCell>>> cells;
     // Column by column: linearCells[row + column * dim_j].
     std::vector<GameHexCell*> linearCells;
+    // A small world's cells, provinces and rows stay in the caches, where asking for them ahead of
+    // a walk only costs: the economy's walks read ahead on larger worlds alone.
+    bool worthReadingAhead() const { return linearCells.size() > 4096; }
     std::vector<HeldPtr<InterCellsFlow>> interFlows;
     // [linearArId][country arId].
     // 1 where the country has seen the cell.

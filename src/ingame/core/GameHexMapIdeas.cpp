@@ -31,7 +31,9 @@ void logNews(const std::string& text) {
 }  // namespace
 
 void GameHexMap::normalizeInfluences() {
+    const bool readAhead = worthReadingAhead();
     for (std::size_t k = 0; k < provinces.size(); ++k) {
+        if (readAhead) readIdeasOfProvincesAhead(provinces, k);
         Province* prov = provinces[k].get();
         const GameHexCell* capital = capitalCellOf(prov);
         if (capital != nullptr && capital->linearArId >= 0 &&
