@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -199,26 +200,42 @@ void Controller::acualizeOuterPolicyFromZone() {
     if (m == nullptr || controlledCountry == nullptr) return;
     std::vector<Project*> running;
     m->loadProjects2Array(running, controlledCountry, nullptr, C::PROJ_PROPAGANDA);
-    std::vector<bool> linked(running.size(), false);
+    std::vector<char> linked(running.size(), 0);
+    // Each plan takes the first running project of its cell and kind not yet taken. The projects
+    // sorted by cell, kind and place find it without a walk over all of them for every plan; a
+    // propaganda keeps its cell and kind for life.
+    struct Key {
+        const GameHexCell* cell;
+        int spec;
+        std::size_t at;
+    };
+    const auto before = [](const Key& a, const Key& b) {
+        if (a.cell != b.cell) return std::less<const GameHexCell*>{}(a.cell, b.cell);
+        return a.spec != b.spec ? a.spec < b.spec : a.at < b.at;
+    };
+    std::vector<Key> byKey;
+    byKey.reserve(running.size());
+    for (std::size_t p = 0; p < running.size(); ++p)
+        byKey.push_back({running[p]->attachedCell, running[p]->competionSpecification, p});
+    std::sort(byKey.begin(), byKey.end(), before);
     // By index: a cancelled project's side effects must not invalidate the walk.
     for (std::size_t k = 0; k < outerPolicyZoneOfInterest.cells.size(); ++k) {
         const CellPlan plan = outerPolicyZoneOfInterest.cells[k];
         if (plan.cell == nullptr || plan.workSpecification == C::PROJ_OUTER_POLICY_SPEC_BUILDCITY) continue;
-        bool found = false;
-        for (std::size_t p = 0; p < running.size() && !found; ++p) {
-            if (linked[p] || running[p]->competionSpecification != plan.workSpecification ||
-                running[p]->attachedCell != plan.cell) {
-                continue;
-            }
-            linked[p] = true;
-            found = true;
+        auto it =
+            std::lower_bound(byKey.begin(), byKey.end(), Key{plan.cell, plan.workSpecification, 0}, before);
+        while (it != byKey.end() && it->cell == plan.cell && it->spec == plan.workSpecification &&
+               linked[it->at])
+            ++it;
+        if (it != byKey.end() && it->cell == plan.cell && it->spec == plan.workSpecification) {
+            linked[it->at] = 1;
+            continue;
         }
-        if (found) continue;
         Project* pr = m->startProject(plan.cell->coordX, plan.cell->coordY, C::PROJ_PROPAGANDA,
                                       plan.workSpecification, controlledCountry->arId, -1, 1);
         if (pr == nullptr) continue;  // a city outside every province takes no propaganda
         running.push_back(pr);
-        linked.push_back(true);
+        linked.push_back(1);
     }
     for (std::size_t p = 0; p < running.size(); ++p) {
         if (!linked[p]) m->fixProjectCompletion(running[p], false, true);

@@ -188,6 +188,33 @@ TEST(PlannerInfluence, EachInfluencePlanHasExactlyOnePropagandaOfItsKind) {
     EXPECT_EQ(running[0]->competionSpecification, C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
 }
 
+// Plans and running propaganda of the same city and kind pair off in order: the first projects of
+// a kind are kept, whatever runs between them, and one more than its plans is ended.
+TEST(PlannerInfluence, PlansTakeTheFirstRunningPropagandasOfTheirKind) {
+    PlannerWorld w;
+    Country* other = w.country();
+    w.province(other, 9, 3);
+    const auto start = [&](int spec) {
+        return w.model->startProject(9, 3, C::PROJ_PROPAGANDA, spec, w.cnt->arId, -1);
+    };
+    Project* first = start(C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    Project* colony = start(C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY);
+    Project* second = start(C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    Project* third = start(C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    ASSERT_EQ((std::set<const Project*>{first, colony, second, third, nullptr}).size(), 5u);
+    auto& plans = w.ctl->outerPolicyZoneOfInterest.cells;
+    plans.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    plans.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    plans.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY);
+    const std::size_t running = w.active(C::PROJ_PROPAGANDA).size();
+    w.ctl->makeMoveDecisions();
+    EXPECT_TRUE(first->isActive);
+    EXPECT_TRUE(second->isActive);
+    EXPECT_TRUE(colony->isActive);
+    EXPECT_FALSE(third->isActive);
+    EXPECT_EQ(w.active(C::PROJ_PROPAGANDA).size(), running - 1) << "nothing started, one ended";
+}
+
 TEST(PlannerInfluence, StartingPropagandaReplacesThePlanOnTheCity) {
     PlannerWorld w;
     Country* other = w.country();
