@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -356,6 +357,50 @@ TEST(PlannerChoice, TheNearestCandidateAndAUniformPickAmongEquals) {
     GameHexMap::releaseProjectContainers(list);
 }
 
+// Seeded lists and zones against the plain rule (each candidate's distance from getDist2Cell, a
+// draw at each tie): the same choice, and the same draws taken, so the next draw is the same too.
+TEST(PlannerChoice, TheChoiceAndItsDrawsAreThePlainRulesOnSeededLists) {
+    ProjectsWorld w(30, 20);
+    std::mt19937 rng(17);
+    for (int round = 0; round < 200; ++round) {
+        Z zone;
+        const int plans = static_cast<int>(rng() % 8);
+        const int cx = static_cast<int>(rng() % 30);
+        const int cy = static_cast<int>(rng() % 20);
+        for (int k = 0; k < plans; ++k) {
+            if (GameHexCell* cl =
+                    w.cell((cx + static_cast<int>(rng() % 7)) % 30, (cy + static_cast<int>(rng() % 7)) % 20))
+                zone.cells.emplace_back(cl);
+        }
+        std::vector<ProjectStartContainer*> list;
+        const int n = 1 + static_cast<int>(rng() % 40);
+        for (int k = 0; k < n; ++k)
+            list.push_back(w.pool.getAContainer(
+                w.cell(static_cast<int>(rng() % 30), static_cast<int>(rng() % 20)), 1, 0, 0));
+        const unsigned seed = rng();
+        platform::Random::seed(seed);
+        const ProjectStartContainer* got = Controller::findContainerFromListInInterestZone(list, zone);
+        const double nextGot = platform::Random::next();
+        platform::Random::seed(seed);
+        const ProjectStartContainer* want = nullptr;
+        int wantDist = 0;
+        int equals = 0;
+        for (const ProjectStartContainer* c : list) {
+            const int d = zone.getDist2Cell(c->cell);
+            if (want == nullptr || d < wantDist) {
+                want = c;
+                wantDist = d;
+                equals = 1;
+            } else if (d == wantDist && platform::Random::next() < 1.0 / ++equals) {
+                want = c;
+            }
+        }
+        EXPECT_EQ(got, want) << "round " << round;
+        EXPECT_EQ(nextGot, platform::Random::next()) << "round " << round << ": another number of draws";
+        GameHexMap::releaseProjectContainers(list);
+    }
+}
+
 TEST(PlannerMove, ABuildingPlanWaitsForItsProvinceAndThePrunedPlanMakesWayForTheNext) {
     PlannerWorld w;
     w.seeAll(w.cnt);  // nothing to explore
@@ -428,6 +473,32 @@ TEST(PlannerMove, ThePlayersEmptyExplorationZoneStartsAUniformlyRandomCandidate)
         EXPECT_TRUE(w.ctl->explZoneOfInterest.cells.empty());
     }
     EXPECT_GT(targets.size(), 5u);
+}
+
+// The exploration is chosen from its candidates without records: the one started lies nearest
+// the plans, and equally near candidates each get their turn.
+TEST(PlannerMove, ExplorationGoesToACandidateNearestThePlans) {
+    platform::Random::seed(3);
+    std::set<std::pair<int, int>> targets;
+    for (int run = 0; run < 40; ++run) {
+        PlannerWorld w;
+        ASSERT_NE(w.ctl->addedCell2Strategy({11, 7}, C::PROJ_EXPLORATION), 0);
+        const auto candidates = w.candidates(w.cnt, -1, C::PROJ_EXPLORATION);
+        ASSERT_FALSE(candidates.empty());
+        int best = 100;
+        for (auto [x, y] : candidates)
+            best = std::min(best, w.ctl->explZoneOfInterest.getDist2Cell(w.cell(x, y)));
+        w.ctl->makeMoveDecisions();
+        const auto exploring = w.active(C::PROJ_EXPLORATION);
+        ASSERT_EQ(exploring.size(), 1u);
+        const GameHexCell* at = exploring[0]->attachedCell;
+        EXPECT_TRUE(
+            std::binary_search(candidates.begin(), candidates.end(), std::make_pair(at->coordX, at->coordY)));
+        EXPECT_EQ(w.ctl->explZoneOfInterest.getDist2Cell(at), best);
+        targets.insert({at->coordX, at->coordY});
+    }
+    // The grassland's walk meets several unseen cells equally near the far corner.
+    EXPECT_GT(targets.size(), 1u);
 }
 
 TEST(PlannerMove, ExpansionGoesToTheCandidateNearestThePlans) {

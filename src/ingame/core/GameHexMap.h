@@ -102,6 +102,35 @@ public:
     std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
                                                               int subActionId = -1);
     static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
+    // One candidate of the exploration walk: its cell by linearArId and the steps to it, and the
+    // cell's coordAffinX and coordAffinY, given once the walk is over.
+    struct ExploreHit {
+        int cell;
+        int steps;
+        int affinX = 0;
+        int affinY = 0;
+    };
+    // The exploration search's candidates in the order getCells4PlayerAction lists them, without
+    // a record each: a rival takes hundreds, and uses one. Valid until the next exploration search.
+    class ExploreCandidates {
+    public:
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        GameHexCell* cell(std::size_t k) const { return cells[hits[k].cell]; }
+        int affinX(std::size_t k) const { return hits[k].affinX; }
+        int affinY(std::size_t k) const { return hits[k].affinY; }
+        // The price factor the record of candidate k would hold.
+        double price(std::size_t k) const;
+
+    private:
+        friend class GameHexMap;
+        const Country* cnt = nullptr;
+        const ExploreHit* hits = nullptr;
+        std::size_t count = 0;
+        GameHexCell* const* cells = nullptr;
+    };
+    // Empty where the list would be: a country that does not exist, or no pool to make records.
+    ExploreCandidates explorationCandidates(int playerId);
     // Whether the country's expansion list would hold a cell: the walk stops at the first.
     bool hasCells2Attach2Country(const Country* cnt);
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
@@ -409,11 +438,12 @@ private:
     // The exploration walk's cells and candidates, the candidates made into records once the walk
     // is over; sized for the largest walk, and only ever grown.
     std::vector<int> exploreWalk;
-    struct ExploreHit {
-        int cell;
-        int steps;
-    };
     std::vector<ExploreHit> exploreHits;
+    // Walks, or takes up the kept walk, and gives the candidates in order.
+    ExploreCandidates walkExploration(const Country* cnt);
+    // By linearArId: the cell's coordAffinX and coordAffinY side by side. Listed on first use.
+    std::vector<int> cellPlaces;
+    const std::vector<int>& listCellPlaces();
     // Each country's last exploration walk. The walk reads only the own cells, which land a scout
     // may enter, and sight: a cell's sight is first read in the generation it is first met, and a
     // cell newly seen was met, if at all, as a candidate. So while the own cells and the scoutable
@@ -605,10 +635,14 @@ private:
         bool placed;
     };
     std::vector<ArmyPlace> armyPlaces;
+    // The first army on the cell from the armies themselves.
+    Army* walkArmiesForOneOnCell(const GameHexCell* cl, const Country* country) const;
     // The two army lists from the armies themselves.
     void walkOwnAndNearbyEnemyArmies(const Country* cnt, SeenCellsByCountries::Strip seen,
                                      std::vector<Army*>& own, std::vector<Army*>& enemies) const;
     bool armyPlacesHeld = false;
+    // The army in its step, whose listed place is read from the army itself; none outside a step.
+    std::size_t armyStepping = SIZE_MAX;
     static ArmyPlace placeOf(const Army& a);
     // The list, or null when none is held or it is out of step with `armies`.
     const std::vector<ArmyPlace>* heldArmyPlaces() const;

@@ -147,6 +147,7 @@ void GameHexMap::forgetSearches() {
     searchLandTypes.clear();
     keptExplorations.clear();
     cellShapes.clear();
+    cellPlaces.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -454,6 +455,58 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
 // Each exploration reveals cells next to the walk, so an answer is never the same twice, but its
 // nearer generations mostly are: the walk is kept, and walked again from the first that changed.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
+    const ExploreCandidates found = walkExploration(cnt);
+    // The candidates' cells a few ahead, so their reads overlap; each priced as it is made.
+    const DistancePrices prices(cnt->provsList);
+    const ExploreHit* hits = found.hits;
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        if (k + 2 * ahead < found.size())
+            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
+        if (k + ahead < found.size()) {
+            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
+            __builtin_prefetch(&next->coordAffinX);
+            __builtin_prefetch(&next->tmpVal2);
+        }
+        GameHexCell* cl = found.cell(k);
+        if (ProjectStartContainer* c = container(cl, 1, hits[k].steps, cl->tmpVal2)) {
+            c->priceCoef = prices.of(cl);
+            res.push_back(c);
+        }
+    }
+}
+
+GameHexMap::ExploreCandidates GameHexMap::explorationCandidates(int playerId) {
+    if (playerId < 0 || playerId >= static_cast<int>(countries.size())) return {};
+    const ExploreCandidates found = walkExploration(countries[static_cast<std::size_t>(playerId)].get());
+    return MyPool::pool != nullptr ? found : ExploreCandidates{};
+}
+
+double GameHexMap::ExploreCandidates::price(std::size_t k) const {
+    return DistancePrices(cnt->provsList).of(cell(k));
+}
+
+const std::vector<int>& GameHexMap::listCellPlaces() {
+    if (cellPlaces.size() == 2 * linearCells.size()) {
+        if (!checkKeptSearches) return cellPlaces;
+        for (const GameHexCell* c : linearCells) {
+            const auto at = 2 * static_cast<std::size_t>(c->linearArId);
+            if (cellPlaces[at] == c->coordAffinX && cellPlaces[at + 1] == c->coordAffinY) continue;
+            ++keptSearchFaults;
+            std::fprintf(stderr, "the listed place of cell %d is stale\n", c->linearArId);
+        }
+        return cellPlaces;
+    }
+    cellPlaces.resize(2 * linearCells.size());
+    for (const GameHexCell* c : linearCells) {
+        const auto at = 2 * static_cast<std::size_t>(c->linearArId);
+        cellPlaces[at] = c->coordAffinX;
+        cellPlaces[at + 1] = c->coordAffinY;
+    }
+    return cellPlaces;
+}
+
+GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
     const auto seen = sightOf(cnt);
     const std::uint8_t* lands = listLandTypes().data();
     listCellShapes();
@@ -490,7 +543,7 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
             none.met.assign(words, 0);
             checkKeptExploration(none, seen, lands, scoutable, cnt);
         }
-        return;
+        return {};
     }
     if (keepable && keptExplorations.size() <= id) keptExplorations.resize(id + 1);
     KeptExploration* kept = keepable ? keptExplorations[id].get() : nullptr;
@@ -503,6 +556,8 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         keptExplorations[id] = std::make_unique<KeptExploration>();
         kept = keptExplorations[id].get();
     }
+    // The candidates from here on are new, and get their places once the walk is over.
+    std::size_t unplaced = 0;
     if (from <= 1) {
         // Walked afresh; a kept walk is walked in its own marks.
         if (kept != nullptr) {
@@ -548,10 +603,12 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         kept->walk.insert(kept->walk.end(), run.walk + walked, run.walk + run.walked);
         kept->hits.resize(found);
         kept->hits.insert(kept->hits.end(), run.hits + found, run.hits + run.found);
+        unplaced = found;
     } else {
         // Nothing the walk met has changed: on a small map, where all a scout may reach is soon
         // seen, most answers are empty and stay so.
         ++keptCounts.reused;
+        unplaced = kept->hits.size();
     }
     if (kept != nullptr) {
         if (checkKeptSearches && from > 1) checkKeptExploration(*kept, seen, lands, scoutable, cnt);
@@ -561,25 +618,23 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         run.hits = kept->hits.data();
         run.found = kept->hits.size();
     }
-    // The candidates' cells a few ahead, so their reads overlap; each priced as it is made.
-    const DistancePrices prices(cnt->provsList);
-    const ExploreHit* hits = run.hits;
-    const std::size_t found = run.found;
-    constexpr std::size_t ahead = 8;
-    for (std::size_t k = 0; k < found; ++k) {
-        if (k + 2 * ahead < found)
-            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
-        if (k + ahead < found) {
-            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
-            __builtin_prefetch(&next->coordAffinX);
-            __builtin_prefetch(&next->tmpVal2);
-        }
-        GameHexCell* cl = linearCells[static_cast<std::size_t>(hits[k].cell)];
-        if (ProjectStartContainer* c = container(cl, 1, hits[k].steps, cl->tmpVal2)) {
-            c->priceCoef = prices.of(cl);
-            res.push_back(c);
-        }
+    // The places are read from a list the size of the grid, where each candidate is a miss: kept
+    // with the candidates, a place is read once for all the calls that hand the candidate out.
+    const int* places = listCellPlaces().data();
+    constexpr std::size_t ahead = 16;
+    for (std::size_t k = unplaced; k < run.found; ++k) {
+        if (k + ahead < run.found)
+            __builtin_prefetch(&places[2 * static_cast<std::size_t>(run.hits[k + ahead].cell)]);
+        const auto at = 2 * static_cast<std::size_t>(run.hits[k].cell);
+        run.hits[k].affinX = places[at];
+        run.hits[k].affinY = places[at + 1];
     }
+    ExploreCandidates found;
+    found.cnt = cnt;
+    found.hits = run.hits;
+    found.count = run.found;
+    found.cells = linearCells.data();
+    return found;
 }
 
 void GameHexMap::checkKeptExploration(const KeptExploration& kept, SeenCellsByCountries::Strip seen,
