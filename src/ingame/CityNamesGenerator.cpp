@@ -129,7 +129,8 @@ int CityNamesGenerator::getLetterIdFromArray(const std::int32_t* counts, int siz
 std::string CityNamesGenerator::generateName() {
     const int a = static_cast<int>(letters_.size());
     const int end = a - 1;
-    std::vector<int> text{0};
+    std::vector<int>& text = nameLetters_;  // kept between names: no allocation per name
+    text.assign(1, 0);
     for (;;) {
         const std::size_t rowId =
             text.size() == 1 ? 0 : static_cast<std::size_t>(text[text.size() - 2]) * a + text.back();

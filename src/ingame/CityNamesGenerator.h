@@ -55,6 +55,7 @@ private:
 
     std::vector<std::string> seedNames_;
     std::u32string letters_;
+    std::vector<int> nameLetters_;
     std::vector<std::int32_t> markovProbs;   // A x A, row-major
     std::vector<std::int32_t> markovProbs2;  // A x A x A, row-major
     // Totals of the rows drawn from, counted once: the first row of markovProbs, and each row of

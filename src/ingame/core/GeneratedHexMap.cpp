@@ -141,12 +141,12 @@ namespace {
 
 using numbers::truncToInt;
 
-// Histogram bin of a height: floor, kept within 0..255.
+// Histogram bin of a height: floor, kept within 0..255. Below 1 (and NaN) the floor is not above 0,
+// from 256 on it is above 255, and between, truncation is the floor.
 int heightBin(double v) {
-    const double f = std::floor(v);
-    if (!(f > 0)) return 0;
-    if (f > 255) return 255;
-    return static_cast<int>(f);
+    if (!(v >= 1)) return 0;
+    if (v >= 256) return 255;
+    return static_cast<int>(v);
 }
 
 // 256 bins over 0..the largest value; width = largest / divisor, and a width of 0 puts all in bin 0.
@@ -256,10 +256,15 @@ void GeneratedHexMap::subdivideRect(int xLeft, int yTop, int xRight, int yBottom
     cells[xLeft][yTop] = cells[xRight][yTop] = cells[xLeft][yBottom] = cells[xRight][yBottom] = 0;
     predefinedHeights = predefHeights;
     predefinedHeightsId = 0;
+    // Heights still unset. Once none is, a further pass would only confirm it: its squares are all set
+    // and the rim they hold at the floor already is, so it is left out.
+    const long long width = xRight - xLeft + 1;
+    const long long height = yBottom - yTop + 1;
+    long long unset = width * height - (width > 1 ? 2 : 1) * (height > 1 ? 2 : 1);
 
     bool metUnset = true;
     bool progressed = true;
-    while (metUnset && progressed) {
+    while (metUnset && progressed && unset > 0) {
         metUnset = false;
         progressed = false;
         int y = yTop;
@@ -278,7 +283,9 @@ void GeneratedHexMap::subdivideRect(int xLeft, int yTop, int xRight, int yBottom
                     ++x2;
                 }
                 if (x2 > xRight) break;
-                progressed = processSquare(x, y, x2, y2, xLeft, yTop, xRight, yBottom) || progressed;
+                const int set = processSquare(x, y, x2, y2, xLeft, yTop, xRight, yBottom);
+                unset -= set;
+                progressed = progressed || set > 0;
                 x = x2;
             }
             y = y2;
@@ -292,15 +299,15 @@ void GeneratedHexMap::subdivideRect(int xLeft, int yTop, int xRight, int yBottom
     }
 }
 
-bool GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight,
-                                    int yBotton) {
+int GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight,
+                                   int yBotton) {
     const int cx = (x0 + x1) / 2;
     const int cy = (y0 + y1) / 2;
     const double c00 = cells[x0][y0], c10 = cells[x1][y0], c01 = cells[x0][y1], c11 = cells[x1][y1];
     const double spread = std::max({c00, c10, c01, c11}) - std::min({c00, c10, c01, c11});
     const int amplitude =
         truncToInt(std::max({spread, static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)}));
-    bool setSomething = false;
+    int set = 0;
 
     if (cells[cx][cy] == -1) {
         double v = (c00 + c10 + c01 + c11) / 4 + (random() - 0.5) * amplitude;
@@ -310,7 +317,7 @@ bool GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, i
             ++predefinedHeightsId;
         }
         cells[cx][cy] = v;
-        setSomething = true;
+        ++set;
     }
     const double centre = cells[cx][cy];
 
@@ -321,7 +328,7 @@ bool GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, i
                                   : (cells[xa][ya] + cells[xb][yb] + centre) / 3;
         if (v < 0) v = 0;
         cells[mx][my] = v;
-        setSomething = true;
+        ++set;
     };
     midpoint(x0, cy, x0, y0, x0, y1);  // west
     midpoint(x1, cy, x1, y0, x1, y1);  // east
@@ -337,7 +344,7 @@ bool GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, i
     floorOnRim(x0, cy);
     floorOnRim(cx, y0);
     floorOnRim(cx, y1);
-    return setSomething;
+    return set;
 }
 
 int GeneratedHexMap::getCellHeightSymmetricalTo(int xc, int yc, int xa, int ya, int xb, int yb, int xLeft,
@@ -477,8 +484,10 @@ void GeneratedHexMap::raiseAlongPlateBorders(bool keepInRecords) {
     std::size_t ringCount = 0;
     for (int i = 0; i < n; ++i) {
         const bool border = withShape(i, [&](const int* offsets, auto count) {
+            // Every neighbour compared, without a branch each: inside a plate none differs.
+            const std::int8_t own = plate[i];
             bool differs = false;
-            for (int j = 0; j < count; ++j) differs = differs || plate[i + offsets[j]] != plate[i];
+            for (int j = 0; j < count; ++j) differs |= plate[i + offsets[j]] != own;
             return differs;
         });
         if (!border) continue;
@@ -893,13 +902,20 @@ void GeneratedHexMap::createRivers() {
                 candidates[static_cast<std::size_t>(at)].ring = 0;
                 first = std::min(first, static_cast<std::size_t>(at));
             }
-            candidates.erase(std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(first),
-                                            candidates.end(), [](const Candidate& c) { return c.ring == 0; }),
-                             candidates.end());
+            // Closed up, given their new places and their shares, in one walk from the first taken.
+            double weights = first == 0 ? 0 : weightUpTo[first - 1];
+            std::size_t kept = first;
             for (std::size_t k = first; k < candidates.size(); ++k) {
-                positionAt[candidates[k].index] = static_cast<int>(k);
+                const Candidate c = candidates[k];
+                if (c.ring == 0) continue;
+                candidates[kept] = c;
+                positionAt[c.index] = static_cast<int>(kept);
+                weights += c.ring;
+                weightUpTo[kept] = weights;
+                share[kept] = c.ring / weights;
+                ++kept;
             }
-            sharesFrom(first);
+            candidates.resize(kept);
         }
         for (const Candidate& c : candidates) positionAt[c.index] = -1;
     }
@@ -1028,19 +1044,31 @@ void GeneratedHexMap::createHillsAndMountains() {
     // Mid-bin levels: the lower edge would let the whole shared bin in.
     const double mountainLevel = (mountainBin + 0.5) * ridges.width;
     const double hillLevel = (hillBin + 0.5) * ridges.width;
+    std::vector<int>& mountains = scratchA;
+    mountains.clear();
     for (std::size_t k = 0; k < landCells.size(); ++k) {
         if (ridge[k] < hillLevel) continue;
-        GeneratedCellProperties* c = landCells[k];
-        const int i = indexOf(c);
+        const int i = indexOf(landCells[k]);
         if (w.landType[i] == Rux3Consts::LAND_FRESHLAKE) continue;
         if (ridge[k] >= mountainLevel) {
             w.mountain[i] = 1;
             w.overlay[i] |= 1 << Rux3Consts::OVERLAY_MOUNTAINS;
-            c->mountName = drawName();
+            mountains.push_back(i);
         } else {
             w.hill[i] = 1;
             w.overlay[i] |= 1 << Rux3Consts::OVERLAY_HILLS;
         }
+    }
+    // Named in the same order; the records lie far apart, so each name's place is fetched a few
+    // names ahead.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < mountains.size(); ++k) {
+        if (k + ahead < mountains.size()) {
+            const std::string* next = &cellsProps[static_cast<std::size_t>(mountains[k + ahead])].mountName;
+            __builtin_prefetch(next, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + sizeof(std::string) - 1, 1);
+        }
+        cellsProps[static_cast<std::size_t>(mountains[k])].mountName = drawName();
     }
 }
 

@@ -152,8 +152,8 @@ private:
     // The subdivision alone; the rectangle must already lie inside the grid.
     void subdivideRect(int xLeft, int yTop, int xRight, int yBottom,
                        const std::vector<double>& predefHeights);
-    // One subdivision step; answers whether it set a height that was not set.
-    bool processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight, int yBotton);
+    // One subdivision step; answers how many heights it set that were not set.
+    int processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight, int yBotton);
     int getCellHeightSymmetricalTo(int xc, int yc, int xa, int ya, int xb, int yb, int xLeft, int yTop,
                                    int xRight, int yBotton) const;
     void defineWaterLevel(double perc, int xLeft, int yTop, int xRight, int yBotton);

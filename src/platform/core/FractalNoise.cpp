@@ -244,7 +244,9 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
         for (int x = 0; x < width; ++x) {
             const double grey = std::clamp(
                 127.5 + 127.5 * sums[static_cast<std::size_t>(x)] / (kNoiseMax * amplitudeSum_), 0.0, 255.0);
-            const auto g = static_cast<std::uint32_t>(std::min(255.0, std::floor(grey)));
+            // The floor, capped at 255: below 255 the grey is not negative, so truncation is the floor
+            // (and costs no call); 255 and NaN give 255.
+            const std::uint32_t g = grey < 255 ? static_cast<std::uint32_t>(grey) : 255u;
             bitmap.setPixel(x, y, g << 16 | g << 8 | g);
         }
     }
