@@ -45,6 +45,7 @@ void walkControlOfCells(const Province& prov, Change change) {
         const GameHexCell* c = cells[i];
         const auto listed = static_cast<std::size_t>(ids[i]);
         if (ids[i] >= 0 && listed < numRows && grid[listed] == c) return &table[listed];
+        prov.noteCellIdsStale();
         if (c == nullptr || c->linearArId < 0 || static_cast<std::size_t>(c->linearArId) >= table.size())
             return nullptr;
         return &table[static_cast<std::size_t>(c->linearArId)];
@@ -452,8 +453,8 @@ void Province::updateCellsConnectivity(GameHexCell* /*cl*/) {
 }
 
 const std::vector<int>& Province::listedCellIds() const {
-    if (!std::equal(cellsList.begin(), cellsList.end(), idsListedFrom.begin(), idsListedFrom.end())) {
-        idsListedFrom = cellsList;
+    if (cellIdsStale || cellIds.size() != cellsList.size()) {
+        cellIdsStale = false;
         cellIds.clear();
         for (const GameHexCell* c : cellsList) cellIds.push_back(c != nullptr ? c->linearArId : -1);
     }

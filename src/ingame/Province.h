@@ -59,9 +59,11 @@ public:
     static constexpr int kIdeaReadStages = 5;
     void readIdeasAhead(int stage) const;
     // The linearArIds of the cells of cellsList, in its order, for the walks over their military
-    // control: the cells themselves lie scattered in memory. Listed again from the cells whenever
-    // cellsList is not the list they were read from.
+    // control: the cells themselves lie scattered in memory. A walk checks each id against the
+    // grid, reads the cell where it does not match, and then notes the list stale; it is listed
+    // again from the cells when stale or of another length than cellsList.
     const std::vector<int>& listedCellIds() const;
+    void noteCellIdsStale() const { cellIdsStale = true; }
 
     int arId = 0;
     std::vector<GameHexCell*> cellsList;
@@ -87,8 +89,8 @@ public:
 private:
     // The owner's control of the cell, zero where it holds none.
     double ownerMilControlOn(const GameHexCell* cl) const;
-    mutable std::vector<GameHexCell*> idsListedFrom;
     mutable std::vector<int> cellIds;
+    mutable bool cellIdsStale = true;
     // The last rows of yields the best cells were summed over, how many were taken, and the sums:
     // a territory that stays as it was is not summed again.
     std::vector<YieldLanes> summedRows;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kGather = Army::ARMY_PHASE_PREPARATION;
 constexpr int kStand = Army::ARMY_PHASE_BATTLE;
+constexpr int kMove = Army::ARMY_PHASE_MOVEMENT;
 
 // Two countries with their capitals far apart, on a 12 by 8 map of grassland.
 struct BattleWorld : WarWorld {
@@ -171,6 +172,27 @@ TEST(Battle, BattlesSharingArmiesMergeIntoTheLastOne) {
     // Built at A2's step from its contacts [B1, A2], then absorbing the earlier battles.
     EXPECT_EQ(live[0]->participatingArmies, (std::vector<Army*>{b1, a2, a1}));
     for (Army* a : {a1, b1, a2}) EXPECT_TRUE(GameHexMapArmyPeer::inBattleWithOthers(*w.model, a));
+}
+
+// Contacts are read where each army stands after the steps so far: an army that walked away
+// earlier in the step is not met at the cell it left, and one that walked up is met where it came.
+TEST(Battle, ContactsFollowTheArmiesThatSteppedEarlierInTheMove) {
+    BattleWorld w;
+    Army* leaving = w.army(w.b, 5, 3, 10, 10, kMove);
+    Army* arriving = w.army(w.b, 1, 3, 10, 10, kMove);
+    Army* stays = w.army(w.a, 4, 3, 10, 10, kStand);
+    Army* waits = w.army(w.a, 3, 2, 10, 10, kStand);
+    WarWorld::route(leaving, {w.cell(6, 3), w.cell(7, 3)});
+    WarWorld::route(arriving, {w.cell(2, 2)});
+    leaving->percentage2Move2NextCell = 1.75;  // two cells this step
+    arriving->percentage2Move2NextCell = 0.75;
+    GameHexMapArmyPeer::stepAndFormBattles(*w.model);
+    ASSERT_EQ(leaving->findCurrentLocationCell(), w.cell(7, 3));
+    ASSERT_EQ(arriving->findCurrentLocationCell(), w.cell(2, 2));
+    EXPECT_FALSE(GameHexMapArmyPeer::inBattleWithOthers(*w.model, stays));
+    EXPECT_FALSE(GameHexMapArmyPeer::inBattleWithOthers(*w.model, leaving));
+    EXPECT_TRUE(GameHexMapArmyPeer::inBattleWithOthers(*w.model, waits));
+    EXPECT_TRUE(GameHexMapArmyPeer::inBattleWithOthers(*w.model, arriving));
 }
 
 TEST(Battle, TheMergedBattleIsEvaluatedOnceWithB1AsSideA) {

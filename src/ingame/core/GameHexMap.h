@@ -207,9 +207,9 @@ public:
     // This move's gathering of the supply project becomes the army's supply.
     void applySupply2ArmyFromProject(Army* arm, const Project* pr);
     // While one lives, where each army stands is listed once, and the army lookups of the rivals'
-    // moves read that list instead of every army's route: during the countries' part of a move no
-    // army steps, and armies are made, ended, retired and rerouted only by the model's methods,
-    // which keep the list in step. Checked like a kept search.
+    // moves and of the battles read that list instead of every army's route: armies are made,
+    // ended, retired and rerouted only by the model's methods, which keep the list in step, and
+    // the step of the armies relists each army after its own step. Checked like a kept search.
     class ArmyPlacesHeld {
     public:
         explicit ArmyPlacesHeld(GameHexMap* m);
@@ -576,6 +576,9 @@ private:
     void try2CaptureCellsBelowArmy(Army* arm);
     Province* findCountryProvClosest2Cell(const Country* cnt, const GameHexCell* cl) const;
     void loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) const;
+    // The first army on each of the cells, as findCountryArmyOnCell finds it; null where none stands.
+    void findFirstArmiesOnCells(const decltype(GameHexCell::neighBours)& nbs,
+                                std::array<Army*, 6>& first) const;
     void createBattleOfArmies(const std::vector<Army*>& ar);
     bool isArmyInBattleWithOtherArmies(const Army* arm) const;
     void stepArmies();
@@ -596,6 +599,7 @@ private:
     struct ArmyPlace {
         const Army* army;
         const Country* owner;
+        const GameHexCell* at;
         int cell;
         bool active;
         bool placed;

@@ -69,7 +69,7 @@ GameHexMap::ArmyPlacesHeld::~ArmyPlacesHeld() {
 
 GameHexMap::ArmyPlace GameHexMap::placeOf(const Army& a) {
     const GameHexCell* at = a.findCurrentLocationCell();
-    return {&a, a.ownerCountry, at != nullptr ? at->linearArId : 0, a.isActive, at != nullptr};
+    return {&a, a.ownerCountry, at, at != nullptr ? at->linearArId : 0, a.isActive, at != nullptr};
 }
 
 const std::vector<GameHexMap::ArmyPlace>* GameHexMap::heldArmyPlaces() const {
@@ -283,10 +283,18 @@ void GameHexMap::clearArmiesOfCountry(const Country* cnt) {
 }
 
 void GameHexMap::stepArmies() {
+    // An army moves only in its own step, so its place is listed again right after it; its
+    // contacts are found after that.
+    const ArmyPlacesHeld places(this);
     for (std::size_t k = 0; k < armies.size(); ++k) {
         Army* arm = armies[k].get();
         if (!arm->isActive) continue;
         arm->step();
+        if (armyPlacesHeld && k < armyPlaces.size() && armyPlaces[k].army == arm) {
+            armyPlaces[k] = placeOf(*arm);
+        } else {
+            armyPlacesHeld = false;
+        }
         std::vector<Army*> contacts;
         loadBattlingArmies2Array(arm, contacts);
         if (!contacts.empty()) createBattleOfArmies(contacts);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 void GameHexMap::loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) const {
@@ -12,29 +13,56 @@ void GameHexMap::loadBattlingArmies2Array(Army* arm, std::vector<Army*>& ar) con
     if (here == nullptr) return;
     // On foreign land the army besieges its cell.
     if (here->ownerProv != nullptr && here->getOwnerCountry() != arm->ownerCountry) ar.push_back(arm);
-    // The first army on each neighbour, as findCountryArmyOnCell finds it, from one walk over the
-    // armies instead of one walk per neighbour.
     const auto& nbs = here->neighBours;
     std::array<Army*, 6> first{};
-    std::size_t found = 0;
     const std::size_t numNbs = std::min(nbs.size(), first.size());
-    for (std::size_t a = 0; a < armies.size() && found < numNbs; ++a) {
-        Army* other = armies[a].get();
-        if (!other->isActive) continue;
-        const GameHexCell* at = other->findCurrentLocationCell();
-        if (at == nullptr) continue;
-        for (std::size_t k = 0; k < numNbs; ++k) {
-            if (first[k] == nullptr && nbs[k] == at) {
-                first[k] = other;
-                ++found;
-            }
-        }
-    }
+    findFirstArmiesOnCells(nbs, first);
     for (std::size_t k = 0; k < nbs.size(); ++k) {
         Army* other = k < numNbs ? first[k] : findCountryArmyOnCell(nbs[k], nullptr);
         if (other != nullptr && other->ownerCountry != arm->ownerCountry) ar.push_back(other);
     }
     if (!ar.empty() && ar[0] != arm) ar.push_back(arm);
+}
+
+void GameHexMap::findFirstArmiesOnCells(const decltype(GameHexCell::neighBours)& nbs,
+                                        std::array<Army*, 6>& first) const {
+    // One walk over the armies instead of one walk per cell: over the held places where they are
+    // listed, else over the armies' routes.
+    const std::size_t numNbs = std::min(nbs.size(), first.size());
+    const auto walk = [&](std::array<Army*, 6>& found, auto&& placeAt) {
+        found.fill(nullptr);
+        std::size_t n = 0;
+        for (std::size_t a = 0; a < armies.size() && n < numNbs; ++a) {
+            const GameHexCell* at = placeAt(a);
+            if (at == nullptr) continue;
+            for (std::size_t k = 0; k < numNbs; ++k) {
+                if (found[k] == nullptr && nbs[k] == at) {
+                    found[k] = armies[a].get();
+                    ++n;
+                }
+            }
+        }
+    };
+    const auto fromRoutes = [this](std::size_t a) -> const GameHexCell* {
+        const Army* other = armies[a].get();
+        return other->isActive ? other->findCurrentLocationCell() : nullptr;
+    };
+    const std::vector<ArmyPlace>* places = heldArmyPlaces();
+    if (places == nullptr) {
+        walk(first, fromRoutes);
+        return;
+    }
+    walk(first, [places](std::size_t a) -> const GameHexCell* {
+        const ArmyPlace& p = (*places)[a];
+        return p.active ? p.at : nullptr;
+    });
+    if (!checkKeptSearches) return;
+    std::array<Army*, 6> walked{};
+    walk(walked, fromRoutes);
+    if (walked != first) {
+        ++keptSearchFaults;
+        std::fprintf(stderr, "kept army places differ from the armies' routes near a battle\n");
+    }
 }
 
 void GameHexMap::createBattleOfArmies(const std::vector<Army*>& ar) {
