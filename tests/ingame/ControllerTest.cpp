@@ -188,6 +188,33 @@ TEST(PlannerInfluence, EachInfluencePlanHasExactlyOnePropagandaOfItsKind) {
     EXPECT_EQ(running[0]->competionSpecification, C::PROJ_OUTER_POLICY_SPEC_STAYHAPPY);
 }
 
+// Plans and running propaganda of the same city and kind pair off in order: the first projects of
+// a kind are kept, whatever runs between them, and one more than its plans is ended.
+TEST(PlannerInfluence, PlansTakeTheFirstRunningPropagandasOfTheirKind) {
+    PlannerWorld w;
+    Country* other = w.country();
+    w.province(other, 9, 3);
+    const auto start = [&](int spec) {
+        return w.model->startProject(9, 3, C::PROJ_PROPAGANDA, spec, w.cnt->arId, -1);
+    };
+    Project* first = start(C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    Project* colony = start(C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY);
+    Project* second = start(C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    Project* third = start(C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    ASSERT_EQ((std::set<const Project*>{first, colony, second, third, nullptr}).size(), 5u);
+    auto& plans = w.ctl->outerPolicyZoneOfInterest.cells;
+    plans.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    plans.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_REBELLION);
+    plans.emplace_back(w.cell(9, 3), C::PROJ_OUTER_POLICY_SPEC_BECOMECOLONY);
+    const std::size_t running = w.active(C::PROJ_PROPAGANDA).size();
+    w.ctl->makeMoveDecisions();
+    EXPECT_TRUE(first->isActive);
+    EXPECT_TRUE(second->isActive);
+    EXPECT_TRUE(colony->isActive);
+    EXPECT_FALSE(third->isActive);
+    EXPECT_EQ(w.active(C::PROJ_PROPAGANDA).size(), running - 1) << "nothing started, one ended";
+}
+
 TEST(PlannerInfluence, StartingPropagandaReplacesThePlanOnTheCity) {
     PlannerWorld w;
     Country* other = w.country();
@@ -401,6 +428,32 @@ TEST(PlannerMove, ThePlayersEmptyExplorationZoneStartsAUniformlyRandomCandidate)
         EXPECT_TRUE(w.ctl->explZoneOfInterest.cells.empty());
     }
     EXPECT_GT(targets.size(), 5u);
+}
+
+// The exploration is chosen from its candidates without records: the one started lies nearest
+// the plans, and equally near candidates each get their turn.
+TEST(PlannerMove, ExplorationGoesToACandidateNearestThePlans) {
+    platform::Random::seed(3);
+    std::set<std::pair<int, int>> targets;
+    for (int run = 0; run < 40; ++run) {
+        PlannerWorld w;
+        ASSERT_NE(w.ctl->addedCell2Strategy({11, 7}, C::PROJ_EXPLORATION), 0);
+        const auto candidates = w.candidates(w.cnt, -1, C::PROJ_EXPLORATION);
+        ASSERT_FALSE(candidates.empty());
+        int best = 100;
+        for (auto [x, y] : candidates)
+            best = std::min(best, w.ctl->explZoneOfInterest.getDist2Cell(w.cell(x, y)));
+        w.ctl->makeMoveDecisions();
+        const auto exploring = w.active(C::PROJ_EXPLORATION);
+        ASSERT_EQ(exploring.size(), 1u);
+        const GameHexCell* at = exploring[0]->attachedCell;
+        EXPECT_TRUE(
+            std::binary_search(candidates.begin(), candidates.end(), std::make_pair(at->coordX, at->coordY)));
+        EXPECT_EQ(w.ctl->explZoneOfInterest.getDist2Cell(at), best);
+        targets.insert({at->coordX, at->coordY});
+    }
+    // The grassland's walk meets several unseen cells equally near the far corner.
+    EXPECT_GT(targets.size(), 1u);
 }
 
 TEST(PlannerMove, ExpansionGoesToTheCandidateNearestThePlans) {
