@@ -242,9 +242,17 @@ void Controller::acualizeOuterPolicyFromZone() {
     }
 }
 
-ProjectStartContainer* Controller::findContainerFromListInInterestZone(
-    const std::vector<ProjectStartContainer*>& vec, const ZoneOfInterest& zone) {
-    ProjectStartContainer* best = nullptr;
+namespace {
+
+// The index of the candidate nearest to the zone's planned cells, -1 for none; each tie, in the
+// list's order, costs a draw, so equally near candidates are chosen uniformly. `place(k, x, y)`
+// gives candidate k's affine coordinates: kSkipped for no candidate, kNoCell for one without a
+// cell (at distance -1, as to an empty zone).
+enum class Place { kCell, kNoCell, kSkipped };
+
+template <typename PlaceOf>
+std::ptrdiff_t nearestInZone(std::size_t n, const ZoneOfInterest& zone, PlaceOf place) {
+    std::ptrdiff_t best = -1;
     int bestDist = 0;
     int equals = 0;
     // The planned cells' coordinates once, not once per candidate: a list may hold hundreds.
@@ -263,36 +271,52 @@ ProjectStartContainer* Controller::findContainerFromListInInterestZone(
         plansInBounds = plansInBounds && inBounds(plan.cell->coordAffinX) && inBounds(plan.cell->coordAffinY);
     }
     // What zone.getDist2Cell gives: the fewest steps to a planned cell, -1 without one.
-    const auto dist2Zone = [&](const GameHexCell* cl) {
-        if (cl == nullptr || planXs.empty()) return -1;
-        const int x = cl->coordAffinX;
-        const int y = cl->coordAffinY;
+    const auto dist2Zone = [&](int x, int y) {
+        if (planXs.empty()) return -1;
         const int* xs = planXs.data();
         const int* ys = planYs.data();
-        const std::size_t n = planXs.size();
+        const std::size_t plans = planXs.size();
         int d = INT_MAX;
         if (!plansInBounds || !inBounds(x) || !inBounds(y)) {
-            for (std::size_t k = 0; k < n; ++k)
+            for (std::size_t k = 0; k < plans; ++k)
                 d = std::min(d, Routines::findAffinDistance(x, y, xs[k], ys[k]));
             return d;
         }
-        for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t k = 0; k < plans; ++k)
             d = std::min(d, Routines::findNearAffinDistance(x, y, xs[k], ys[k]));
         return d;
     };
-    for (ProjectStartContainer* c : vec) {
-        if (c == nullptr) continue;
-        const int d = dist2Zone(c->cell);
-        if (best == nullptr || d < bestDist) {
-            best = c;
+    for (std::size_t k = 0; k < n; ++k) {
+        int x = 0;
+        int y = 0;
+        const Place at = place(k, x, y);
+        if (at == Place::kSkipped) continue;
+        const int d = at == Place::kCell ? dist2Zone(x, y) : -1;
+        if (best < 0 || d < bestDist) {
+            best = static_cast<std::ptrdiff_t>(k);
             bestDist = d;
             equals = 1;
         } else if (d == bestDist) {
             ++equals;
-            if (platform::Random::next() < 1.0 / equals) best = c;
+            if (platform::Random::next() < 1.0 / equals) best = static_cast<std::ptrdiff_t>(k);
         }
     }
     return best;
+}
+
+}  // namespace
+
+ProjectStartContainer* Controller::findContainerFromListInInterestZone(
+    const std::vector<ProjectStartContainer*>& vec, const ZoneOfInterest& zone) {
+    const std::ptrdiff_t best = nearestInZone(vec.size(), zone, [&vec](std::size_t k, int& x, int& y) {
+        const ProjectStartContainer* c = vec[k];
+        if (c == nullptr) return Place::kSkipped;
+        if (c->cell == nullptr) return Place::kNoCell;
+        x = c->cell->coordAffinX;
+        y = c->cell->coordAffinY;
+        return Place::kCell;
+    });
+    return best >= 0 ? vec[static_cast<std::size_t>(best)] : nullptr;
 }
 
 void Controller::planNextWar() {
@@ -419,18 +443,22 @@ void Controller::startExploration() {
     Country* cnt = controlledCountry;
     if (!cnt->canHaveProject(C::PROJ_EXPLORATION) || cnt->hasProject(C::PROJ_EXPLORATION)) return;
     adjustZone4Project(explZoneOfInterest, C::PROJ_EXPLORATION);
-    const auto all = m->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPLORATION);
-    if (!all.empty()) {
-        if (!isHuman && explZoneOfInterest.cells.empty()) {
-            const int k = numbers::truncToInt(platform::Random::next() * static_cast<double>(all.size()));
-            createZoneOfInterestAroundCell(
-                all[static_cast<std::size_t>(k) < all.size() ? k : all.size() - 1]->cell);
-        }
-        if (const ProjectStartContainer* best =
-                findContainerFromListInInterestZone(all, explZoneOfInterest)) {
-            m->startProject(best->cell->coordX, best->cell->coordY, C::PROJ_EXPLORATION, -1, cnt->arId, -1,
-                            best->priceCoef);
-        }
+    // The candidates without records: one is used of the hundreds listed.
+    const GameHexMap::ExploreCandidates all = m->explorationCandidates(cnt->arId);
+    if (all.empty()) return;
+    if (!isHuman && explZoneOfInterest.cells.empty()) {
+        const int k = numbers::truncToInt(platform::Random::next() * static_cast<double>(all.size()));
+        createZoneOfInterestAroundCell(
+            all.cell(static_cast<std::size_t>(k) < all.size() ? k : all.size() - 1));
     }
-    GameHexMap::releaseProjectContainers(all);
+    const std::ptrdiff_t best =
+        nearestInZone(all.size(), explZoneOfInterest, [&all](std::size_t k, int& x, int& y) {
+            x = all.affinX(k);
+            y = all.affinY(k);
+            return Place::kCell;
+        });
+    if (best < 0) return;
+    const GameHexCell* cl = all.cell(static_cast<std::size_t>(best));
+    m->startProject(cl->coordX, cl->coordY, C::PROJ_EXPLORATION, -1, cnt->arId, -1,
+                    all.price(static_cast<std::size_t>(best)));
 }

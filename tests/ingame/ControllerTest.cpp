@@ -430,6 +430,32 @@ TEST(PlannerMove, ThePlayersEmptyExplorationZoneStartsAUniformlyRandomCandidate)
     EXPECT_GT(targets.size(), 5u);
 }
 
+// The exploration is chosen from its candidates without records: the one started lies nearest
+// the plans, and equally near candidates each get their turn.
+TEST(PlannerMove, ExplorationGoesToACandidateNearestThePlans) {
+    platform::Random::seed(3);
+    std::set<std::pair<int, int>> targets;
+    for (int run = 0; run < 40; ++run) {
+        PlannerWorld w;
+        ASSERT_NE(w.ctl->addedCell2Strategy({11, 7}, C::PROJ_EXPLORATION), 0);
+        const auto candidates = w.candidates(w.cnt, -1, C::PROJ_EXPLORATION);
+        ASSERT_FALSE(candidates.empty());
+        int best = 100;
+        for (auto [x, y] : candidates)
+            best = std::min(best, w.ctl->explZoneOfInterest.getDist2Cell(w.cell(x, y)));
+        w.ctl->makeMoveDecisions();
+        const auto exploring = w.active(C::PROJ_EXPLORATION);
+        ASSERT_EQ(exploring.size(), 1u);
+        const GameHexCell* at = exploring[0]->attachedCell;
+        EXPECT_TRUE(
+            std::binary_search(candidates.begin(), candidates.end(), std::make_pair(at->coordX, at->coordY)));
+        EXPECT_EQ(w.ctl->explZoneOfInterest.getDist2Cell(at), best);
+        targets.insert({at->coordX, at->coordY});
+    }
+    // The grassland's walk meets several unseen cells equally near the far corner.
+    EXPECT_GT(targets.size(), 1u);
+}
+
 TEST(PlannerMove, ExpansionGoesToTheCandidateNearestThePlans) {
     PlannerWorld w;
     w.seeAll(w.cnt);

@@ -102,6 +102,34 @@ public:
     std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
                                                               int subActionId = -1);
     static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
+    // One candidate of the exploration walk: its cell by linearArId and the steps to it.
+    struct ExploreHit {
+        int cell;
+        int steps;
+    };
+    // The exploration search's candidates in the order getCells4PlayerAction lists them, without
+    // a record each: a rival takes hundreds, and uses one. Valid until the next exploration search.
+    class ExploreCandidates {
+    public:
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        GameHexCell* cell(std::size_t k) const { return cells[hits[k].cell]; }
+        // The cell's coordinateAffin pair, read from a flat list rather than the scattered cells.
+        int affinX(std::size_t k) const { return places[2 * static_cast<std::size_t>(hits[k].cell)]; }
+        int affinY(std::size_t k) const { return places[2 * static_cast<std::size_t>(hits[k].cell) + 1]; }
+        // The price factor the record of candidate k would hold.
+        double price(std::size_t k) const;
+
+    private:
+        friend class GameHexMap;
+        const Country* cnt = nullptr;
+        const ExploreHit* hits = nullptr;
+        std::size_t count = 0;
+        GameHexCell* const* cells = nullptr;
+        const int* places = nullptr;
+    };
+    // Empty where the list would be: a country that does not exist, or no pool to make records.
+    ExploreCandidates explorationCandidates(int playerId);
     // Whether the country's expansion list would hold a cell: the walk stops at the first.
     bool hasCells2Attach2Country(const Country* cnt);
     bool isInfluenceTypeInCellPossible4Country(const Country* cnt, const GameHexCell* cl,
@@ -410,11 +438,12 @@ private:
     // The exploration walk's cells and candidates, the candidates made into records once the walk
     // is over; sized for the largest walk, and only ever grown.
     std::vector<int> exploreWalk;
-    struct ExploreHit {
-        int cell;
-        int steps;
-    };
     std::vector<ExploreHit> exploreHits;
+    // Walks, or takes up the kept walk, and gives the candidates in order.
+    ExploreCandidates walkExploration(const Country* cnt);
+    // By linearArId: the cell's coordAffinX and coordAffinY side by side. Listed on first use.
+    std::vector<int> cellPlaces;
+    const std::vector<int>& listCellPlaces();
     // Each country's last exploration walk. The walk reads only the own cells, which land a scout
     // may enter, and sight: a cell's sight is first read in the generation it is first met, and a
     // cell newly seen was met, if at all, as a candidate. So while the own cells and the scoutable

@@ -147,6 +147,7 @@ void GameHexMap::forgetSearches() {
     searchLandTypes.clear();
     keptExplorations.clear();
     cellShapes.clear();
+    cellPlaces.clear();
 }
 
 std::uint32_t GameHexMap::tickSearchClock() {
@@ -486,6 +487,60 @@ const std::vector<std::uint8_t>& GameHexMap::listCellKinds() {
 // Each exploration reveals cells next to the walk, so an answer is never the same twice, but its
 // nearer generations mostly are: the walk is kept, and walked again from the first that changed.
 void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) {
+    const ExploreCandidates found = walkExploration(cnt);
+    // The candidates' cells a few ahead, so their reads overlap; each priced as it is made.
+    const DistancePrices prices(cnt->provsList);
+    const ExploreHit* hits = found.hits;
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        if (k + 2 * ahead < found.size())
+            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
+        if (k + ahead < found.size()) {
+            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
+            __builtin_prefetch(&next->coordAffinX);
+            __builtin_prefetch(&next->tmpVal2);
+        }
+        GameHexCell* cl = found.cell(k);
+        if (ProjectStartContainer* c = container(cl, 1, hits[k].steps, cl->tmpVal2)) {
+            c->priceCoef = prices.of(cl);
+            res.push_back(c);
+        }
+    }
+}
+
+GameHexMap::ExploreCandidates GameHexMap::explorationCandidates(int playerId) {
+    if (playerId < 0 || playerId >= static_cast<int>(countries.size())) return {};
+    ExploreCandidates found = walkExploration(countries[static_cast<std::size_t>(playerId)].get());
+    if (MyPool::pool == nullptr) return {};
+    found.places = listCellPlaces().data();
+    return found;
+}
+
+double GameHexMap::ExploreCandidates::price(std::size_t k) const {
+    return DistancePrices(cnt->provsList).of(cell(k));
+}
+
+const std::vector<int>& GameHexMap::listCellPlaces() {
+    if (cellPlaces.size() == 2 * linearCells.size()) {
+        if (!checkKeptSearches) return cellPlaces;
+        for (const GameHexCell* c : linearCells) {
+            const auto at = 2 * static_cast<std::size_t>(c->linearArId);
+            if (cellPlaces[at] == c->coordAffinX && cellPlaces[at + 1] == c->coordAffinY) continue;
+            ++keptSearchFaults;
+            std::fprintf(stderr, "the listed place of cell %d is stale\n", c->linearArId);
+        }
+        return cellPlaces;
+    }
+    cellPlaces.resize(2 * linearCells.size());
+    for (const GameHexCell* c : linearCells) {
+        const auto at = 2 * static_cast<std::size_t>(c->linearArId);
+        cellPlaces[at] = c->coordAffinX;
+        cellPlaces[at + 1] = c->coordAffinY;
+    }
+    return cellPlaces;
+}
+
+GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
     const auto seen = sightOf(cnt);
     const std::uint8_t* lands = listLandTypes().data();
     listCellShapes();
@@ -522,7 +577,7 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
             none.met.assign(words, 0);
             checkKeptExploration(none, seen, lands, scoutable, cnt);
         }
-        return;
+        return {};
     }
     if (keepable && keptExplorations.size() <= id) keptExplorations.resize(id + 1);
     KeptExploration* kept = keepable ? keptExplorations[id].get() : nullptr;
@@ -593,25 +648,12 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
         run.hits = kept->hits.data();
         run.found = kept->hits.size();
     }
-    // The candidates' cells a few ahead, so their reads overlap; each priced as it is made.
-    const DistancePrices prices(cnt->provsList);
-    const ExploreHit* hits = run.hits;
-    const std::size_t found = run.found;
-    constexpr std::size_t ahead = 8;
-    for (std::size_t k = 0; k < found; ++k) {
-        if (k + 2 * ahead < found)
-            __builtin_prefetch(&linearCells[static_cast<std::size_t>(hits[k + 2 * ahead].cell)]);
-        if (k + ahead < found) {
-            const GameHexCell* next = linearCells[static_cast<std::size_t>(hits[k + ahead].cell)];
-            __builtin_prefetch(&next->coordAffinX);
-            __builtin_prefetch(&next->tmpVal2);
-        }
-        GameHexCell* cl = linearCells[static_cast<std::size_t>(hits[k].cell)];
-        if (ProjectStartContainer* c = container(cl, 1, hits[k].steps, cl->tmpVal2)) {
-            c->priceCoef = prices.of(cl);
-            res.push_back(c);
-        }
-    }
+    ExploreCandidates found;
+    found.cnt = cnt;
+    found.hits = run.hits;
+    found.count = run.found;
+    found.cells = linearCells.data();
+    return found;
 }
 
 void GameHexMap::checkKeptExploration(const KeptExploration& kept, SeenCellsByCountries::Strip seen,

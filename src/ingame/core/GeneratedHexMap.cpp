@@ -591,6 +591,11 @@ void GeneratedHexMap::storeWorldInRecords() {
     const WorldValues& w = world;
     for (std::size_t i = 0; i < n; ++i) {
         GeneratedCellProperties& rec = cellsProps[i];
+        if (i + 16 < n) {
+            const char* ahead = reinterpret_cast<const char*>(&cellsProps[i + 16]);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
+        }
         rec.heightValRelative = w.height[i];
         rec.totHeightOverNeighbours = w.ridge[i];
         rec.landTempAdjusted = w.temperature[i];
@@ -843,27 +848,13 @@ std::string GeneratedHexMap::drawName() {
 
 void GeneratedHexMap::createRivers() {
     // The weighted draw walks every eligible cell of a mass per attempt: from a compact list of
-    // weights. Eligibility only changes where a river is laid.
+    // weights. Eligibility only changes where a river is laid: its cells stay in the list as holes
+    // (ring 0), which the draws pass over, so nothing is moved or summed again.
     struct Candidate {
         int ring;  // 0 once a river runs through it
         int index;
     };
     std::vector<Candidate> candidates;
-    // Each candidate's share of the weight up to it, ring / running sum of rings, as the draw is
-    // compared with; the sums are of whole numbers, so exact, and so is every share kept from one
-    // attempt to the next. Only the shares from the first cell a river took onward change.
-    std::vector<double> weightUpTo, share;
-    const auto sharesFrom = [&](std::size_t first) {
-        weightUpTo.resize(candidates.size());
-        share.resize(candidates.size());
-        double weights = first == 0 ? 0 : weightUpTo[first - 1];
-        for (std::size_t k = first; k < candidates.size(); ++k) {
-            const int ring = candidates[k].ring;
-            weights += ring;
-            weightUpTo[k] = weights;
-            share[k] = ring / weights;
-        }
-    };
     const WorldValues& w = world;
     XorshiftAhead states;
     std::vector<int>& positionAt = scratchA;  // a cell's place in the list, -1 for none
@@ -872,50 +863,49 @@ void GeneratedHexMap::createRivers() {
         const int attempts = truncToInt(0.2 * std::sqrt(static_cast<double>(mass.size())));
         if (attempts <= 0) continue;
         candidates.clear();
+        // The rings of the cells still in the list: whole numbers, so every sum of them is exact,
+        // and the weight up to a candidate is the same however it is summed.
+        long long total = 0;
         for (const GeneratedCellProperties* c : mass) {
             const int index = indexOf(c);
             if (w.ring[index] <= 0 || w.inner[index] || w.river[index]) continue;
             positionAt[index] = static_cast<int>(candidates.size());
             candidates.push_back({w.ring[index], index});
+            total += w.ring[index];
         }
-        sharesFrom(0);
+        std::size_t remaining = candidates.size();
         for (int a = 0; a < attempts; ++a) {
             // Weighted by distance from the coast: a draw per candidate in order, each cell whose
-            // draw falls below its share taking the place of the one before, and the first eligible
-            // cell always taken (the source can draw 1.0 and above). So the source is the last cell
-            // whose draw is below its share: with the draws made ahead, the walk runs from the end
-            // and stops there.
-            const std::size_t count = candidates.size();
-            if (count == 0) continue;
-            states.fill(static_cast<std::uint32_t>(seed), count);
-            seed = static_cast<std::int32_t>(states.at(count - 1));
-            std::size_t source = count - 1;
-            while (source > 0 && !(drawOfMagnitude(magnitudeOfState(states.at(source))) < share[source]))
-                --source;
-            if (!layRiverFrom(candidates[source].index)) continue;
+            // draw falls below its share (its ring over the rings up to it) taking the place of the
+            // one before, and the first candidate always taken (the source can draw 1.0 and above).
+            // So the source is the last cell whose draw is below its share: with the draws made
+            // ahead, the walk runs from the end, taking the weight down as it goes, and stops there.
+            if (remaining == 0) continue;
+            states.fill(static_cast<std::uint32_t>(seed), remaining);
+            seed = static_cast<std::int32_t>(states.at(remaining - 1));
+            std::size_t slot = candidates.size();
+            std::size_t draw = remaining;
+            long long weights = total;
+            while (true) {
+                --slot;
+                const int ring = candidates[slot].ring;
+                if (ring == 0) continue;
+                if (--draw == 0) break;
+                const double share = ring / static_cast<double>(weights);
+                if (drawOfMagnitude(magnitudeOfState(states.at(draw))) < share) break;
+                weights -= ring;
+            }
+            if (!layRiverFrom(candidates[slot].index)) continue;
             // The river's cells leave the list, found through their places.
-            std::size_t first = candidates.size();
             for (const int index : riverPath) {
                 const int at = positionAt[index];
                 if (at < 0) continue;
                 positionAt[index] = -1;
-                candidates[static_cast<std::size_t>(at)].ring = 0;
-                first = std::min(first, static_cast<std::size_t>(at));
+                Candidate& taken = candidates[static_cast<std::size_t>(at)];
+                total -= taken.ring;
+                taken.ring = 0;
+                --remaining;
             }
-            // Closed up, given their new places and their shares, in one walk from the first taken.
-            double weights = first == 0 ? 0 : weightUpTo[first - 1];
-            std::size_t kept = first;
-            for (std::size_t k = first; k < candidates.size(); ++k) {
-                const Candidate c = candidates[k];
-                if (c.ring == 0) continue;
-                candidates[kept] = c;
-                positionAt[c.index] = static_cast<int>(kept);
-                weights += c.ring;
-                weightUpTo[kept] = weights;
-                share[kept] = c.ring / weights;
-                ++kept;
-            }
-            candidates.resize(kept);
         }
         for (const Candidate& c : candidates) positionAt[c.index] = -1;
     }

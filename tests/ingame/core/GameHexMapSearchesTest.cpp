@@ -200,10 +200,25 @@ std::vector<std::pair<const GameHexCell*, double>> plainExplorationWalk(const Pr
     return res;
 }
 
+// The records' answer; asked again without records, the candidates must be the same cells in the
+// same order, with the records' places and prices.
 std::vector<std::pair<const GameHexCell*, double>> explorationAnswer(ProjectsWorld& w, const Country* cnt) {
     const auto list = w.model->getCells4PlayerAction(cnt->arId, -1, C::PROJ_EXPLORATION);
     std::vector<std::pair<const GameHexCell*, double>> got;
     for (const ProjectStartContainer* c : list) got.emplace_back(c->cell, c->tmpVal);
+    // Not checked again: a test that counts the checking walk's faults counts the records' search.
+    const bool checking = GameHexMap::checkKeptSearches;
+    GameHexMap::checkKeptSearches = false;
+    const GameHexMap::ExploreCandidates bare = w.model->explorationCandidates(cnt->arId);
+    GameHexMap::checkKeptSearches = checking;
+    EXPECT_EQ(bare.size(), list.size()) << "candidates without records";
+    for (std::size_t k = 0; k < std::min(bare.size(), list.size()); ++k) {
+        const GameHexCell* cl = list[k]->cell;
+        EXPECT_EQ(bare.cell(k), cl) << "candidate " << k;
+        EXPECT_EQ(bare.affinX(k), cl->coordAffinX) << "candidate " << k;
+        EXPECT_EQ(bare.affinY(k), cl->coordAffinY) << "candidate " << k;
+        EXPECT_EQ(bare.price(k), list[k]->priceCoef) << "candidate " << k;
+    }
     GameHexMap::releaseProjectContainers(list);
     return got;
 }
