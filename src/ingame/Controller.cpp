@@ -286,11 +286,32 @@ std::ptrdiff_t nearestInZone(std::size_t n, const ZoneOfInterest& zone, PlaceOf 
             d = std::min(d, Routines::findNearAffinDistance(x, y, xs[k], ys[k]));
         return d;
     };
+    // The steps are max(|dx|, |dy|, |dx + dy|), so a candidate is at least as far from every plan as
+    // x, y and x + y lie outside the plans' spans of them: one farther than the best so far is
+    // neither nearer nor equal, and draws nothing.
+    int lo[3] = {INT_MAX, INT_MAX, INT_MAX};
+    int hi[3] = {INT_MIN, INT_MIN, INT_MIN};
+    for (std::size_t k = 0; k < planXs.size(); ++k) {
+        const int f[3] = {planXs[k], planYs[k], planXs[k] + planYs[k]};
+        for (int j = 0; j < 3; ++j) {
+            lo[j] = std::min(lo[j], f[j]);
+            hi[j] = std::max(hi[j], f[j]);
+        }
+    }
+    const bool bounded = plansInBounds && !planXs.empty();
+    const auto surelyFarther = [&](int x, int y) {
+        if (!bounded || best < 0 || !inBounds(x) || !inBounds(y)) return false;
+        const int f[3] = {x, y, x + y};
+        int d = 0;
+        for (int j = 0; j < 3; ++j) d = std::max({d, lo[j] - f[j], f[j] - hi[j]});
+        return d > bestDist;
+    };
     for (std::size_t k = 0; k < n; ++k) {
         int x = 0;
         int y = 0;
         const Place at = place(k, x, y);
         if (at == Place::kSkipped) continue;
+        if (at == Place::kCell && surelyFarther(x, y)) continue;
         const int d = at == Place::kCell ? dist2Zone(x, y) : -1;
         if (best < 0 || d < bestDist) {
             best = static_cast<std::ptrdiff_t>(k);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -354,6 +355,50 @@ TEST(PlannerChoice, TheNearestCandidateAndAUniformPickAmongEquals) {
     EXPECT_EQ(any.size(), 4u);
     EXPECT_EQ(Controller::findContainerFromListInInterestZone({}, zone), nullptr);
     GameHexMap::releaseProjectContainers(list);
+}
+
+// Seeded lists and zones against the plain rule (each candidate's distance from getDist2Cell, a
+// draw at each tie): the same choice, and the same draws taken, so the next draw is the same too.
+TEST(PlannerChoice, TheChoiceAndItsDrawsAreThePlainRulesOnSeededLists) {
+    ProjectsWorld w(30, 20);
+    std::mt19937 rng(17);
+    for (int round = 0; round < 200; ++round) {
+        Z zone;
+        const int plans = static_cast<int>(rng() % 8);
+        const int cx = static_cast<int>(rng() % 30);
+        const int cy = static_cast<int>(rng() % 20);
+        for (int k = 0; k < plans; ++k) {
+            if (GameHexCell* cl =
+                    w.cell((cx + static_cast<int>(rng() % 7)) % 30, (cy + static_cast<int>(rng() % 7)) % 20))
+                zone.cells.emplace_back(cl);
+        }
+        std::vector<ProjectStartContainer*> list;
+        const int n = 1 + static_cast<int>(rng() % 40);
+        for (int k = 0; k < n; ++k)
+            list.push_back(w.pool.getAContainer(
+                w.cell(static_cast<int>(rng() % 30), static_cast<int>(rng() % 20)), 1, 0, 0));
+        const unsigned seed = rng();
+        platform::Random::seed(seed);
+        const ProjectStartContainer* got = Controller::findContainerFromListInInterestZone(list, zone);
+        const double nextGot = platform::Random::next();
+        platform::Random::seed(seed);
+        const ProjectStartContainer* want = nullptr;
+        int wantDist = 0;
+        int equals = 0;
+        for (const ProjectStartContainer* c : list) {
+            const int d = zone.getDist2Cell(c->cell);
+            if (want == nullptr || d < wantDist) {
+                want = c;
+                wantDist = d;
+                equals = 1;
+            } else if (d == wantDist && platform::Random::next() < 1.0 / ++equals) {
+                want = c;
+            }
+        }
+        EXPECT_EQ(got, want) << "round " << round;
+        EXPECT_EQ(nextGot, platform::Random::next()) << "round " << round << ": another number of draws";
+        GameHexMap::releaseProjectContainers(list);
+    }
 }
 
 TEST(PlannerMove, ABuildingPlanWaitsForItsProvinceAndThePrunedPlanMakesWayForTheNext) {

@@ -102,10 +102,13 @@ public:
     std::vector<ProjectStartContainer*> getCells4PlayerAction(int playerId, int provId, int actionId,
                                                               int subActionId = -1);
     static void releaseProjectContainers(const std::vector<ProjectStartContainer*>& res);
-    // One candidate of the exploration walk: its cell by linearArId and the steps to it.
+    // One candidate of the exploration walk: its cell by linearArId and the steps to it, and the
+    // cell's coordAffinX and coordAffinY, given once the walk is over.
     struct ExploreHit {
         int cell;
         int steps;
+        int affinX = 0;
+        int affinY = 0;
     };
     // The exploration search's candidates in the order getCells4PlayerAction lists them, without
     // a record each: a rival takes hundreds, and uses one. Valid until the next exploration search.
@@ -114,9 +117,8 @@ public:
         std::size_t size() const { return count; }
         bool empty() const { return count == 0; }
         GameHexCell* cell(std::size_t k) const { return cells[hits[k].cell]; }
-        // The cell's coordinateAffin pair, read from a flat list rather than the scattered cells.
-        int affinX(std::size_t k) const { return places[2 * static_cast<std::size_t>(hits[k].cell)]; }
-        int affinY(std::size_t k) const { return places[2 * static_cast<std::size_t>(hits[k].cell) + 1]; }
+        int affinX(std::size_t k) const { return hits[k].affinX; }
+        int affinY(std::size_t k) const { return hits[k].affinY; }
         // The price factor the record of candidate k would hold.
         double price(std::size_t k) const;
 
@@ -126,7 +128,6 @@ public:
         const ExploreHit* hits = nullptr;
         std::size_t count = 0;
         GameHexCell* const* cells = nullptr;
-        const int* places = nullptr;
     };
     // Empty where the list would be: a country that does not exist, or no pool to make records.
     ExploreCandidates explorationCandidates(int playerId);

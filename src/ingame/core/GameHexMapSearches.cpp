@@ -510,10 +510,8 @@ void GameHexMap::findCells2Explore2Country(const Country* cnt, Containers& res) 
 
 GameHexMap::ExploreCandidates GameHexMap::explorationCandidates(int playerId) {
     if (playerId < 0 || playerId >= static_cast<int>(countries.size())) return {};
-    ExploreCandidates found = walkExploration(countries[static_cast<std::size_t>(playerId)].get());
-    if (MyPool::pool == nullptr) return {};
-    found.places = listCellPlaces().data();
-    return found;
+    const ExploreCandidates found = walkExploration(countries[static_cast<std::size_t>(playerId)].get());
+    return MyPool::pool != nullptr ? found : ExploreCandidates{};
 }
 
 double GameHexMap::ExploreCandidates::price(std::size_t k) const {
@@ -590,6 +588,8 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
         keptExplorations[id] = std::make_unique<KeptExploration>();
         kept = keptExplorations[id].get();
     }
+    // The candidates from here on are new, and get their places once the walk is over.
+    std::size_t unplaced = 0;
     if (from <= 1) {
         // Walked afresh; a kept walk is walked in its own marks.
         if (kept != nullptr) {
@@ -635,10 +635,12 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
         kept->walk.insert(kept->walk.end(), run.walk + walked, run.walk + run.walked);
         kept->hits.resize(found);
         kept->hits.insert(kept->hits.end(), run.hits + found, run.hits + run.found);
+        unplaced = found;
     } else {
         // Nothing the walk met has changed: on a small map, where all a scout may reach is soon
         // seen, most answers are empty and stay so.
         ++keptCounts.reused;
+        unplaced = kept->hits.size();
     }
     if (kept != nullptr) {
         if (checkKeptSearches && from > 1) checkKeptExploration(*kept, seen, lands, scoutable, cnt);
@@ -647,6 +649,17 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
         std::copy_n(scoutable.begin(), kept->scoutable.size(), kept->scoutable.begin());
         run.hits = kept->hits.data();
         run.found = kept->hits.size();
+    }
+    // The places are read from a list the size of the grid, where each candidate is a miss: kept
+    // with the candidates, a place is read once for all the calls that hand the candidate out.
+    const int* places = listCellPlaces().data();
+    constexpr std::size_t ahead = 16;
+    for (std::size_t k = unplaced; k < run.found; ++k) {
+        if (k + ahead < run.found)
+            __builtin_prefetch(&places[2 * static_cast<std::size_t>(run.hits[k + ahead].cell)]);
+        const auto at = 2 * static_cast<std::size_t>(run.hits[k].cell);
+        run.hits[k].affinX = places[at];
+        run.hits[k].affinY = places[at + 1];
     }
     ExploreCandidates found;
     found.cnt = cnt;
