@@ -636,10 +636,14 @@ private:
         bool placed;
     };
     std::vector<ArmyPlace> armyPlaces;
+    // The first army on the cell from the armies themselves.
+    Army* walkArmiesForOneOnCell(const GameHexCell* cl, const Country* country) const;
     // The two army lists from the armies themselves.
     void walkOwnAndNearbyEnemyArmies(const Country* cnt, SeenCellsByCountries::Strip seen,
                                      std::vector<Army*>& own, std::vector<Army*>& enemies) const;
     bool armyPlacesHeld = false;
+    // The army in its step, whose listed place is read from the army itself; none outside a step.
+    std::size_t armyStepping = SIZE_MAX;
     static ArmyPlace placeOf(const Army& a);
     // The list, or null when none is held or it is out of step with `armies`.
     const std::vector<ArmyPlace>* heldArmyPlaces() const;

@@ -64,6 +64,7 @@ GameHexMap::ArmyPlacesHeld::ArmyPlacesHeld(GameHexMap* m) : m(m) {
 GameHexMap::ArmyPlacesHeld::~ArmyPlacesHeld() {
     if (m == nullptr) return;
     m->armyPlacesHeld = false;
+    m->armyStepping = SIZE_MAX;
     m->armyPlaces.clear();
 }
 
@@ -178,6 +179,27 @@ double GameHexMap::getDirectionFromCell2Cell(int x0, int y0, int x1, int y1) con
 
 Army* GameHexMap::findCountryArmyOnCell(const GameHexCell* cl, const Country* country) const {
     if (cl == nullptr) return nullptr;
+    const std::vector<ArmyPlace>* places = heldArmyPlaces();
+    if (places == nullptr) return walkArmiesForOneOnCell(cl, country);
+    Army* found = nullptr;
+    for (std::size_t k = 0; k < places->size(); ++k) {
+        const ArmyPlace& p = (*places)[k];
+        const bool standsHere = k == armyStepping
+                                    ? armies[k]->isActive && armies[k]->findCurrentLocationCell() == cl
+                                    : p.active && p.at == cl;
+        if (standsHere && (country == nullptr || p.owner == country)) {
+            found = armies[k].get();
+            break;
+        }
+    }
+    if (checkKeptSearches && found != walkArmiesForOneOnCell(cl, country)) {
+        ++keptSearchFaults;
+        std::fprintf(stderr, "kept army places differ from the armies' routes at a cell\n");
+    }
+    return found;
+}
+
+Army* GameHexMap::walkArmiesForOneOnCell(const GameHexCell* cl, const Country* country) const {
     for (const auto& a : armies) {
         if (!a->isActive || a->findCurrentLocationCell() != cl) continue;
         if (country == nullptr || a->ownerCountry == country) return a.get();
@@ -289,7 +311,9 @@ void GameHexMap::stepArmies() {
     for (std::size_t k = 0; k < armies.size(); ++k) {
         Army* arm = armies[k].get();
         if (!arm->isActive) continue;
+        armyStepping = k;
         arm->step();
+        armyStepping = SIZE_MAX;
         if (armyPlacesHeld && k < armyPlaces.size() && armyPlaces[k].army == arm) {
             armyPlaces[k] = placeOf(*arm);
         } else {

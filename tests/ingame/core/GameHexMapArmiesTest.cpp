@@ -340,6 +340,40 @@ TEST(Armies, HeldPlacesFollowEveryArmyMadeEndedRetiredOrRerouted) {
     expectWalkedLists("released");
 }
 
+// In the armies' step an army is met where it stands at that moment: one that walks back over the
+// cell it left in the same step finds it free, and an army behind it in the list waits for a cell
+// taken earlier in the step and walks into one left earlier.
+TEST(Armies, AStepMeetsEachArmyWhereItStandsAtThatMoment) {
+    WarWorld w(12, 6);
+    Country* own = w.country();
+    Country* other = w.country();
+    w.bareProvince(own, 1, 1, {});
+    w.bareProvince(other, 10, 4, {});
+    Army* back = w.army(own, 5, 3, 5, 5, kMove);
+    Army* taker = w.army(own, 2, 3, 5, 5, kMove);
+    Army* blocked = w.army(other, 4, 3, 5, 5, kMove);
+    Army* follower = w.army(other, 8, 3, 5, 5, kMove);
+    Army* leaver = w.army(other, 9, 2, 5, 5, kMove);
+    WarWorld::route(back, {w.cell(6, 3), w.cell(5, 3)});
+    WarWorld::route(taker, {w.cell(3, 3)});
+    WarWorld::route(blocked, {w.cell(3, 3)});
+    WarWorld::route(follower, {w.cell(9, 2)});
+    WarWorld::route(leaver, {w.cell(10, 2)});
+    back->percentage2Move2NextCell = 1.75;
+    for (Army* a : {taker, blocked, follower, leaver}) a->percentage2Move2NextCell = 0.75;
+    // The leaver steps after the follower: the follower finds the leaver still there.
+    GameHexMapArmyPeer::stepAndFormBattles(*w.model);
+    EXPECT_EQ(back->findCurrentLocationCell(), w.cell(5, 3));
+    EXPECT_EQ(taker->findCurrentLocationCell(), w.cell(3, 3));
+    EXPECT_EQ(blocked->findCurrentLocationCell(), w.cell(4, 3));
+    EXPECT_EQ(follower->findCurrentLocationCell(), w.cell(8, 3));
+    EXPECT_EQ(leaver->findCurrentLocationCell(), w.cell(10, 2));
+    // Next step the follower walks into the cell the leaver left.
+    follower->percentage2Move2NextCell = 0.75;
+    GameHexMapArmyPeer::stepAndFormBattles(*w.model);
+    EXPECT_EQ(follower->findCurrentLocationCell(), w.cell(9, 2));
+}
+
 TEST(Armies, CellsGoToTheProvinceWithTheNearestCapitalTheEarlierOnATie) {
     WarWorld w(12, 6);
     Country* own = w.country();
