@@ -17,6 +17,7 @@ namespace {
 
 using C = Rux3Consts;
 constexpr int kParams = C::CONST_NUM_PARAMS;
+static_assert(kParams <= 16, "a cell's yields fit the lanes of a row");
 
 void addInto(ResourceVector& to, const ResourceVector& a, const ResourceVector& b) {
     for (int r = 0; r < kParams; ++r) to[r] = a[r] + b[r];
@@ -73,25 +74,40 @@ void walkControlOfCells(const Province& prov, Change change) {
 
 }  // namespace
 
-long sumOfLargest(std::span<const std::int8_t> values, std::size_t n) {
-    n = std::min(n, values.size());
-    if (n == 0) return 0;
-    int lo = 127;
-    int hi = -128;
-    for (const std::int8_t v : values) {
-        lo = std::min<int>(lo, v);
-        hi = std::max<int>(hi, v);
+std::array<long, 16> sumsOfLargest(std::span<const YieldLanes> rows, std::size_t n) {
+    std::array<long, 16> sums{};
+    n = std::min(n, rows.size());
+    if (n == 0) return sums;
+    YieldLanes lo = rows[0];
+    YieldLanes hi = rows[0];
+    for (const YieldLanes& row : rows) {
+        for (std::size_t j = 0; j < 16; ++j) {
+            lo[j] = std::min(lo[j], row[j]);
+            hi[j] = std::max(hi[j], row[j]);
+        }
     }
-    // Each of the n largest is lo plus one for every level above lo it reaches, and the n largest
-    // reach a level as often as min(n, the values at or above it) do. Yields span a few levels, so
-    // this is a few passes of byte compares instead of a sort.
-    long sum = static_cast<long>(n) * lo;
-    for (int t = lo + 1; t <= hi; ++t) {
-        std::uint32_t atOrAbove = 0;
-        for (const std::int8_t v : values) atOrAbove += v >= t ? 1u : 0u;
-        sum += static_cast<long>(std::min<std::size_t>(n, atOrAbove));
+    const int low = *std::min_element(lo.begin(), lo.end());
+    const int high = *std::max_element(hi.begin(), hi.end());
+    // Each of the n largest is `low` plus one for every level above it that it reaches, and the n
+    // largest reach a level as often as min(n, the values at or above it) do. Yields span a few
+    // levels: a few passes of byte compares, every lane at once, instead of a sort per lane.
+    for (long& sum : sums) sum = static_cast<long>(n) * low;
+    for (int t = low + 1; t <= high; ++t) {
+        const auto level = static_cast<std::int8_t>(t);
+        std::array<std::uint32_t, 16> atOrAbove{};
+        // Byte counters, emptied before they could overflow.
+        for (std::size_t from = 0; from < rows.size(); from += 255) {
+            const std::size_t to = std::min(rows.size(), from + 255);
+            std::array<std::uint8_t, 16> counts{};
+            for (std::size_t i = from; i < to; ++i) {
+                for (std::size_t j = 0; j < 16; ++j) counts[j] += rows[i][j] >= level ? 1 : 0;
+            }
+            for (std::size_t j = 0; j < 16; ++j) atOrAbove[j] += counts[j];
+        }
+        for (std::size_t j = 0; j < 16; ++j)
+            sums[j] += static_cast<long>(std::min<std::size_t>(n, atOrAbove[j]));
     }
-    return sum;
+    return sums;
 }
 
 Province::Province() {
@@ -129,24 +145,28 @@ void Province::gatherResources() {
         }
         for (int r = 0; r < kParams; ++r) resourcesFromTerritory[r] = sums[static_cast<std::size_t>(r)];
     } else if (pop > 0) {
-        // One column of bytes per resource, so each is scanned on its own.
-        static thread_local std::vector<std::int8_t> yelds;
-        const std::size_t stride = cellsList.size();
-        yelds.resize(stride * kParams);
+        // A row of bytes per cell, a lane per resource, so every resource is counted at once.
+        static thread_local std::vector<YieldLanes> rows;
+        rows.resize(cellsList.size());
         std::size_t m = 0;
         for (std::size_t i = 0; i < cellsList.size(); ++i) {
             readAhead(i);
             const GameHexCell* c = cellsList[i];
             if (c == cityCell) continue;
+            YieldLanes& row = rows[m++];
+            row.fill(0);
             for (int r = 0; r < kParams; ++r)
-                yelds[static_cast<std::size_t>(r) * stride + m] = static_cast<std::int8_t>(c->wholeYeldOf(r));
-            ++m;
+                row[static_cast<std::size_t>(r)] = static_cast<std::int8_t>(c->wholeYeldOf(r));
         }
         const std::size_t n = std::min(static_cast<std::size_t>(pop), m);
-        for (int r = 0; r < kParams; ++r) {
-            const std::span<const std::int8_t> column(yelds.data() + static_cast<std::size_t>(r) * stride, m);
-            resourcesFromTerritory[r] = static_cast<double>(sumOfLargest(column, n));
+        const std::span<const YieldLanes> now(rows.data(), m);
+        if (n != summedTaken || !std::equal(now.begin(), now.end(), summedRows.begin(), summedRows.end())) {
+            summedBest = sumsOfLargest(now, n);
+            summedRows.assign(now.begin(), now.end());
+            summedTaken = n;
         }
+        for (int r = 0; r < kParams; ++r)
+            resourcesFromTerritory[r] = static_cast<double>(summedBest[static_cast<std::size_t>(r)]);
     }
 
     ResourceVector fromBuildings;

@@ -16,8 +16,11 @@ class Country;
 class GameHexCell;
 class Project;
 
-// The sum of the n largest values (all of them when there are fewer), exact in any order.
-long sumOfLargest(std::span<const std::int8_t> values, std::size_t n);
+// Up to 16 small whole values side by side, a lane each: one cell's yields.
+using YieldLanes = std::array<std::int8_t, 16>;
+
+// For each lane, the sum of its n largest values over the rows (all of them when there are fewer).
+std::array<long, 16> sumsOfLargest(std::span<const YieldLanes> rows, std::size_t n);
 
 // A city with its territory: it gathers the best yields of its cells, feeds its people, funds its
 // projects, and may suffer famine and crowding.
@@ -88,6 +91,11 @@ private:
     double ownerMilControlOn(const GameHexCell* cl) const;
     mutable std::vector<int> cellIds;
     mutable bool cellIdsStale = true;
+    // The last rows of yields the best cells were summed over, how many were taken, and the sums:
+    // a territory that stays as it was is not summed again.
+    std::vector<YieldLanes> summedRows;
+    std::size_t summedTaken = 0;
+    std::array<long, 16> summedBest{};
 };
 
 // In a walk over provinces, at the k-th: asks for the links of the ideas of the provinces ahead,

@@ -60,6 +60,20 @@ TEST(Province, GathersTheBestYieldsUpToThePopulationPerResource) {
     }
 }
 
+// The sum of the province's best yields of a resource, one per person, as a sort of its cells but
+// the city gives.
+double sortedBest(const Province* p, int r) {
+    std::vector<double> v;
+    for (const GameHexCell* c : p->cellsList) {
+        if (c != p->capitalCity->baseCell) v.push_back(c->getYeldOfType(r));
+    }
+    std::sort(v.begin(), v.end(), std::greater<>());
+    double want = 0;
+    for (std::size_t k = 0; k < v.size() && k < static_cast<std::size_t>(p->capitalCity->cityPopLevel); ++k)
+        want += v[k];
+    return want;
+}
+
 // Seeded lands, overlays and buildings: each resource is the sum of its best yields, one per person,
 // added largest first, as a sort of the province's cells but the city would give.
 TEST(Province, TerritoryMatchesTheSortedSumOnSeededLand) {
@@ -84,23 +98,64 @@ TEST(Province, TerritoryMatchesTheSortedSumOnSeededLand) {
         }
         p->capitalCity->cityPopLevel = static_cast<int>(rng() % 30);
         p->gatherResources();
-        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r) {
-            std::vector<double> v;
-            for (const GameHexCell* c : p->cellsList) {
-                if (c != p->capitalCity->baseCell) v.push_back(c->getYeldOfType(r));
-            }
-            std::sort(v.begin(), v.end(), std::greater<>());
-            double want = 0;
-            for (std::size_t k = 0;
-                 k < v.size() && k < static_cast<std::size_t>(p->capitalCity->cityPopLevel); ++k)
-                want += v[k];
-            EXPECT_EQ(p->resourcesFromTerritory[r], want) << "seed " << seed << ", resource " << r;
-        }
+        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
+            EXPECT_EQ(p->resourcesFromTerritory[r], sortedBest(p, r))
+                << "seed " << seed << ", resource " << r;
     }
 }
 
-// The n largest by level counting: ties, negative values, the byte's whole range and n past the end.
-TEST(Province, SumOfLargestMatchesASortAcrossTheByteRange) {
+// A territory gathered again as it was reuses its sums; each change of its cells' yields, of its
+// cells or of its people is summed anew. Steps drawn at random, checked after each.
+TEST(Province, TheTerritoryGatheredAgainFollowsEveryChange) {
+    std::mt19937 rng(5);
+    ModelWorld w(10, 8);
+    const int lands[] = {C::LAND_GRASSLAND, C::LAND_STEPPES, C::LAND_DESERT, C::LAND_TUNDRA};
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 8; ++y)
+            w.shape(x, y, lands[rng() % 4], {rng() % 2 == 0 ? C::OVERLAY_RIVER : C::OVERLAY_HILLS});
+    }
+    w.start();
+    Country* cnt = w.country();
+    std::vector<GameHexCell*> extra;
+    for (GameHexCell* c : w.model->linearCells) {
+        if (c != w.cell(4, 4) && rng() % 3 == 0) extra.push_back(c);
+    }
+    Province* p = w.bareProvince(cnt, 4, 4, extra);
+    p->capitalCity->cityPopLevel = 6;
+    const auto outside = [&w] {
+        std::vector<GameHexCell*> free;
+        for (GameHexCell* c : w.model->linearCells) {
+            if (c->ownerProv == nullptr) free.push_back(c);
+        }
+        return free;
+    };
+    for (int step = 0; step < 60; ++step) {
+        const int kind = static_cast<int>(rng() % 5);
+        if (kind == 1) {
+            GameHexCell* c = p->cellsList[rng() % p->cellsList.size()];
+            if (c != p->capitalCity->baseCell) {
+                c->clearBuildings();
+                c->buildBuilding(static_cast<int>(rng() % 6));
+            }
+        } else if (kind == 2) {
+            p->capitalCity->cityPopLevel = 1 + static_cast<int>(rng() % 12);
+        } else if (kind == 3) {
+            const auto free = outside();
+            if (!free.empty()) w.model->attachCell2Province(free[rng() % free.size()], p);
+        } else if (kind == 4 && p->cellsList.size() > 2) {
+            GameHexCell* c = p->cellsList[1 + rng() % (p->cellsList.size() - 1)];
+            if (c != p->capitalCity->baseCell) p->removeCell(c);
+        }
+        p->gatherResources();
+        for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
+            ASSERT_EQ(p->resourcesFromTerritory[r], sortedBest(p, r))
+                << "step " << step << ", resource " << r;
+    }
+}
+
+// The n largest by level counting, lane by lane: ties, negative values, the byte's whole range,
+// n past the end, and more rows than a byte counts.
+TEST(Province, SumsOfLargestMatchASortInEveryLane) {
     const struct {
         std::vector<std::int8_t> values;
         std::size_t n;
@@ -119,21 +174,34 @@ TEST(Province, SumOfLargestMatchesASortAcrossTheByteRange) {
         {{-128, -128}, 1, -128},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sumOfLargest(c.values, c.n), c.sum) << "n " << c.n << ", " << c.values.size() << " values";
+        // In lane 3, with the other lanes holding what lane 3 holds reversed and shifted.
+        std::vector<YieldLanes> rows(c.values.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i].fill(static_cast<std::int8_t>(i % 2 == 0 ? 1 : -1));
+            rows[i][3] = c.values[i];
+        }
+        EXPECT_EQ(sumsOfLargest(rows, c.n)[3], c.sum) << "n " << c.n << ", " << c.values.size() << " values";
     }
     std::mt19937 rng(11);
-    for (int round = 0; round < 200; ++round) {
-        std::vector<std::int8_t> v(rng() % 40);
-        // Narrow spans as yields have, and the whole byte.
+    for (int round = 0; round < 120; ++round) {
+        // Narrow spans as yields have, and the whole byte; past 255 rows in some.
+        const std::size_t numRows = round % 10 == 9 ? 600 + rng() % 100 : rng() % 40;
         const int span = round % 2 == 0 ? 6 : 256;
         const int low = round % 2 == 0 ? -1 : -128;
-        for (auto& x : v) x = static_cast<std::int8_t>(low + static_cast<int>(rng() % span));
-        const std::size_t n = rng() % 45;
-        std::vector<std::int8_t> sorted = v;
-        std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        long want = 0;
-        for (std::size_t k = 0; k < n && k < sorted.size(); ++k) want += sorted[k];
-        EXPECT_EQ(sumOfLargest(v, n), want) << "round " << round;
+        std::vector<YieldLanes> rows(numRows);
+        for (auto& row : rows) {
+            for (auto& x : row) x = static_cast<std::int8_t>(low + static_cast<int>(rng() % span));
+        }
+        const std::size_t n = rng() % (numRows + 5);
+        const std::array<long, 16> sums = sumsOfLargest(rows, n);
+        for (std::size_t j = 0; j < 16; ++j) {
+            std::vector<int> lane;
+            for (const auto& row : rows) lane.push_back(row[j]);
+            std::sort(lane.begin(), lane.end(), std::greater<>());
+            long want = 0;
+            for (std::size_t k = 0; k < n && k < lane.size(); ++k) want += lane[k];
+            EXPECT_EQ(sums[j], want) << "round " << round << ", lane " << j;
+        }
     }
 }
 
