@@ -289,6 +289,7 @@ private:
     void findCells2Attach2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res,
                                   int provId = -1, bool anyWillDo = false);
     void findCells2Explore2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res);
+    GameHexCell* freeLandNextTo(const Country* cnt, const std::vector<const Province*>& searched);
     // False when stopAtFirst ended the walk at a candidate.
     bool walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,
                                   std::vector<ProjectStartContainer*>& res, bool stopAtFirst = false);

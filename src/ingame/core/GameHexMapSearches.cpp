@@ -362,10 +362,42 @@ void GameHexMap::findCells2Attach2Country(const Country* cnt, Containers& res, i
         compareWithKept(kept->second, res, first, "expansion");
         return;
     }
+    if (anyWillDo) {
+        if (GameHexCell* nb = freeLandNextTo(cnt, searched)) {
+            addWithValue(res, nb, 1);
+            return;
+        }
+    }
     if (!walkCells2Attach2Country(cnt, searched, res, anyWillDo)) return;
     KeptSearch& k = keep(key, cnt, res, first);
     k.waterPrice = cnt->expandPriceOverWater;
     markBlocksOfWalk(k.blocks);
+}
+
+// Free usable land next to an own cell, a step of at most 1 away, is listed by the walk whatever
+// else it meets. The cells taken last, at the ends of the lists, are the likeliest to border some.
+GameHexCell* GameHexMap::freeLandNextTo(const Country* cnt, const std::vector<const Province*>& searched) {
+    const auto seen = sightOf(cnt);
+    if (seen == nullptr) return nullptr;
+    const std::uint8_t* kinds = listCellKinds().data();
+    const double fromWater = cnt->expandPriceOverWater;
+    for (auto p = searched.rbegin(); p != searched.rend(); ++p) {
+        const std::vector<GameHexCell*>& cells = (*p)->cellsList;
+        for (auto c = cells.rbegin(); c != cells.rend(); ++c) {
+            const auto at = static_cast<std::size_t>((*c)->linearArId);
+            // Usable land is never water: the step is dear only from own water.
+            const double step = (kinds[at] & waterKind) != 0 ? fromWater : 0.9999;
+            if (!(step > 0 && step <= 1)) continue;
+            for (std::size_t d = 0; d < 6; ++d) {
+                const int n = neighbourIds[at * 6 + d];
+                if (n < 0 || (kinds[n] & usableLandKind) == 0 || seen[static_cast<std::size_t>(n)] != 1)
+                    continue;
+                GameHexCell* nb = linearCells[static_cast<std::size_t>(n)];
+                if (nb->ownerProv == nullptr) return nb;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool GameHexMap::walkCells2Attach2Country(const Country* cnt, const std::vector<const Province*>& searched,

@@ -268,6 +268,52 @@ TEST(CandidateSearches, WalksMatchThePlainWalksOnMixedWorlds) {
     }
 }
 
+// Crowded worlds of land, sea and lakes, most cells held, own water among them: whether a country
+// has a cell to take is what its whole list says, empty or not.
+TEST(ExpansionSearch, WhetherACellCanBeTakenIsWhatTheWholeListSays) {
+    const int lands[] = {C::LAND_DESERT, C::LAND_FRESHLAKE, C::LAND_SEA, C::LAND_SHORE};
+    const double waterPrices[] = {0.49, 0.333, 5, 0.2};
+    int empty = 0;
+    int found = 0;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        std::mt19937 rng(seed);
+        ProjectsWorld w(12, 10);
+        for (int x = 0; x < 12; ++x) {
+            for (int y = 0; y < 10; ++y) {
+                if (rng() % 3 == 0) w.shape(x, y, lands[rng() % 4]);
+            }
+        }
+        w.start();
+        std::vector<Country*> cnts{w.country(), w.country(), w.country()};
+        for (Country* cnt : cnts) {
+            for (int tries = 0; tries < 20 && cnt->provsList.empty(); ++tries) {
+                GameHexCell* cl = w.cell(static_cast<int>(rng() % 12), static_cast<int>(rng() % 10));
+                if (!isWater(cl) && cl->ownerProv == nullptr) w.model->createProvWithCenter(cl, cnt);
+            }
+        }
+        for (GameHexCell* cl : w.model->linearCells) {
+            Country* cnt = cnts[rng() % 3];
+            if (cl->ownerProv == nullptr && !cnt->provsList.empty() && rng() % 40 != 0)
+                w.model->attachCell2Province(cl, cnt->provsList[0]);
+        }
+        for (Country* cnt : cnts) {
+            for (const GameHexCell* c : w.model->linearCells) {
+                if (rng() % 5 != 0) w.see(cnt, c);
+            }
+            cnt->expandPriceOverWater = waterPrices[rng() % 4];
+        }
+        for (const Country* cnt : cnts) {
+            const bool any = w.model->hasCells2Attach2Country(cnt);
+            EXPECT_TRUE(w.allScratchAtRest());
+            const bool listed = !plainExpansionWalk(w, cnt).empty();
+            EXPECT_EQ(any, listed) << "seed " << seed << ", country " << cnt->arId;
+            ++(listed ? found : empty);
+        }
+    }
+    EXPECT_GT(empty, 10) << "the worlds are not crowded enough to show anything";
+    EXPECT_GT(found, 10);
+}
+
 // Long worlds, mostly seen, with provinces at their edges and inside: the walk runs past 99
 // steps, and its candidates and distances stay those of the plain walk.
 TEST(ExplorationSearch, LongWalksMatchThePlainWalkUpToNinetyNineSteps) {
