@@ -312,32 +312,6 @@ void Province::readIdeasAhead(int stage) const {
     }
 }
 
-void Province::plan2SpendResources4Project(const Project* pr, std::uint32_t wanted) {
-    if (pr == nullptr) return;
-    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {
-        resourcesDenominators4Projects[std::countr_zero(bits)] += pr->weight;
-    }
-}
-
-void Province::spendResources4Project(Project* pr, std::uint32_t wanted) {
-    if (pr == nullptr) return;
-    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {
-        const int r = std::countr_zero(bits);
-        const double need = pr->requiredResources[r] - pr->gatheredResources[r];
-        if (need <= 0) continue;
-        const double denominator = resourcesDenominators4Projects[r];
-        const double share = denominator > 0 ? resources2Spend2Projects[r] * pr->weight / denominator : 0;
-        resourcesDenominators4Projects[r] -= pr->weight;
-        resources2Spend2Projects[r] -= share;
-        if (share > need) {
-            pr->gatheredResources[r] += need;
-            resourcesConvertedFromPrevTurn[r] += share - need;
-        } else {
-            pr->gatheredResources[r] += share;
-        }
-    }
-}
-
 void Province::handleDisasters() {
     double& overpop = disasterPoints[C::DISASTER_OVERPOPULATION];
     double& famine = disasterPoints[C::DISASTER_FAMINE];

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ingame/Idea.h"
+#include "ingame/Project.h"
 #include "ingame/ResourceVector.h"
 #include "ingame/Rux3Consts.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,7 +16,6 @@
 class CellBuilding;
 class Country;
 class GameHexCell;
-class Project;
 
 // Up to 16 small whole values side by side, a lane each: one cell's yields.
 using YieldLanes = std::array<std::int8_t, 16>;
@@ -97,6 +98,33 @@ private:
     std::size_t summedTaken = 0;
     std::array<long, 16> summedBest{};
 };
+
+// Called for every province and project that pays: inline, so the walks over projects inline them.
+inline void Province::plan2SpendResources4Project(const Project* pr, std::uint32_t wanted) {
+    if (pr == nullptr) return;
+    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {
+        resourcesDenominators4Projects[std::countr_zero(bits)] += pr->weight;
+    }
+}
+
+inline void Province::spendResources4Project(Project* pr, std::uint32_t wanted) {
+    if (pr == nullptr) return;
+    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1) {
+        const int r = std::countr_zero(bits);
+        const double need = pr->requiredResources[r] - pr->gatheredResources[r];
+        if (need <= 0) continue;
+        const double denominator = resourcesDenominators4Projects[r];
+        const double share = denominator > 0 ? resources2Spend2Projects[r] * pr->weight / denominator : 0;
+        resourcesDenominators4Projects[r] -= pr->weight;
+        resources2Spend2Projects[r] -= share;
+        if (share > need) {
+            pr->gatheredResources[r] += need;
+            resourcesConvertedFromPrevTurn[r] += share - need;
+        } else {
+            pr->gatheredResources[r] += share;
+        }
+    }
+}
 
 // In a walk over provinces, at the k-th: asks for the links of the ideas of the provinces ahead,
 // each link two steps ahead of the one after it, so that one has arrived when it is read.
