@@ -362,7 +362,11 @@ TEST_F(StoreKillTest, TwoCopiesFlushingAtOnceNeverMixTheirFiles) {
             // Copy 0 writes rounds 1, 3, 5, ..., copy 1 rounds 2, 4, ...: files of different lengths.
             for (int i = 0; i < 150; ++i) {
                 store(s, 2 * i + 1 + k);
-                if (!s.flush()) ::_exit(1);
+                // A copy flushing in a tight loop can keep the lock from the other past the brief wait
+                // on a loaded machine; that flush fails as it should, and is tried again.
+                int tries = 0;
+                while (!s.flush())
+                    if (++tries == 20) ::_exit(1);
             }
             ::_exit(0);
         }
