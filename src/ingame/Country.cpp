@@ -14,6 +14,11 @@ namespace {
 
 using C = Rux3Consts;
 
+bool worthReadingAhead() {
+    const GameHexMap* model = GameHexMap::map;
+    return model != nullptr && model->worthReadingAhead();
+}
+
 // A province has a handful of cells, too few for the reads ahead inside one province's walks to
 // get going: the next provinces' cells, the lists that name them and their control rows are asked
 // for while this one gathers and spends, each a step after what it is found through.
@@ -74,7 +79,7 @@ void Country::makeAMove() {
     if (!isActive) return;
     makeMoveDecisions();
     // By index: a province may be founded while the list is walked.
-    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    const bool readAhead = worthReadingAhead();
     for (std::size_t k = 0; k < provsList.size(); ++k) {
         if (readAhead) readProvincesAhead(provsList, k);
         provsList[k]->gatherResources();
@@ -99,7 +104,7 @@ void Country::makeAMovePart2() {
         for (Province* p : provsList) p->giveTribute2Array(tribute);
         countryMetro->receiveTribute(tribute);
     }
-    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    const bool readAhead = worthReadingAhead();
     for (std::size_t k = 0; k < provsList.size(); ++k) {
         if (readAhead) readIdeasOfProvincesAhead(provsList, k);
         provsList[k]->handleIdeas();
@@ -126,7 +131,7 @@ void Country::handleDisasters() {
 
 void Country::gatherTechAdvance() {
     std::array<double, C::CONST_NUM_TECHBRANCHES> points{};
-    const bool readAhead = GameHexMap::map != nullptr && GameHexMap::map->worthReadingAhead();
+    const bool readAhead = worthReadingAhead();
     for (std::size_t k = 0; k < provsList.size(); ++k) {
         // The cells' land records lie elsewhere: the next province's are asked for first.
         if (readAhead && k + 1 < provsList.size()) {
