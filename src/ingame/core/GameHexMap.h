@@ -363,9 +363,14 @@ private:
     struct ProjectIndex {
         std::size_t indexed = 0;
         const Project* last = nullptr;
-        std::vector<std::vector<Project*>> ofProvince;
-        std::vector<std::vector<Project*>> countryLevelOf;
-        std::vector<std::vector<Project*>> ofCountry;
+        // Each with its kind, so a lookup of one kind reads only the records of that kind.
+        struct Listed {
+            Project* pr;
+            int kind;
+        };
+        std::vector<std::vector<Listed>> ofProvince;
+        std::vector<std::vector<Listed>> countryLevelOf;
+        std::vector<std::vector<Listed>> ofCountry;
         // Land plans, void when their cell changes hands; their cell never moves.
         std::vector<std::vector<Project*>> onCell;
         std::vector<Project*> propaganda;

@@ -15,8 +15,9 @@ namespace {
 using C = Rux3Consts;
 
 // The list of one id; ids that never had a project have none.
-const std::vector<Project*>& listOf(const std::vector<std::vector<Project*>>& lists, int id) {
-    static const std::vector<Project*> none;
+template <typename T>
+const std::vector<T>& listOf(const std::vector<std::vector<T>>& lists, int id) {
+    static const std::vector<T> none;
     return id >= 0 && static_cast<std::size_t>(id) < lists.size() ? lists[static_cast<std::size_t>(id)]
                                                                   : none;
 }
@@ -249,7 +250,7 @@ void GameHexMap::cancelAllProjectsOfCountryInProvince(const Country* oldOwner, c
     const auto& ofCountry = indexedProjects().ofCountry;
     const auto at = static_cast<std::size_t>(oldOwner->arId);
     for (std::size_t k = 0; at < ofCountry.size() && k < ofCountry[at].size(); ++k) {
-        Project* pr = ofCountry[at][k];
+        Project* pr = ofCountry[at][k].pr;
         if (!pr->isActive || pr->countryOwner != oldOwner) continue;
         const bool cellInProv = pr->attachedCell != nullptr && pr->attachedCell->ownerProv == prov;
         if (cellInProv || pr->provOwner == prov) fixProjectCompletion(pr, false, true);
@@ -263,7 +264,9 @@ void GameHexMap::updateProvProjects(const Province* prov, std::vector<Project*>&
         if (projType == -1 || p->completionActionId == projType) provProjects.push_back(p);
     };
     if (isOwnProvince(prov)) {
-        for (Project* p : listOf(indexedProjects().ofProvince, prov->arId)) take(p);
+        for (const ProjectIndex::Listed& e : listOf(indexedProjects().ofProvince, prov->arId)) {
+            if (projType == -1 || e.kind == projType) take(e.pr);
+        }
     } else {
         for (const auto& p : projects) take(p.get());
     }
@@ -278,10 +281,15 @@ void GameHexMap::loadProjects2Array(std::vector<Project*>& ar, const Country* cn
         if (projType != -1 && p->completionActionId != projType) return;
         ar.push_back(p);
     };
+    const auto takeListed = [&](const std::vector<ProjectIndex::Listed>& list) {
+        for (const ProjectIndex::Listed& e : list) {
+            if (projType == -1 || e.kind == projType) take(e.pr);
+        }
+    };
     if (isOwnProvince(prov)) {
-        for (Project* p : listOf(indexedProjects().ofProvince, prov->arId)) take(p);
+        takeListed(listOf(indexedProjects().ofProvince, prov->arId));
     } else if (isOwnCountry(cnt)) {
-        for (Project* p : listOf(indexedProjects().ofCountry, cnt->arId)) take(p);
+        takeListed(listOf(indexedProjects().ofCountry, cnt->arId));
     } else {
         for (const auto& p : projects) take(p.get());
     }
@@ -299,15 +307,15 @@ Project* GameHexMap::getProjectOfProperties(const Country* country, const Provin
         if (cl != nullptr && pr->attachedCell != cl) return false;
         return projScpec == -1 || pr->competionSpecification == projScpec;
     };
-    const std::vector<Project*>* some = nullptr;
+    const std::vector<ProjectIndex::Listed>* some = nullptr;
     if (prov != nullptr) {
         if (isOwnProvince(prov)) some = &listOf(indexedProjects().ofProvince, prov->arId);
     } else if (isOwnCountry(country)) {
         some = &listOf(indexedProjects().countryLevelOf, country->arId);
     }
     if (some != nullptr) {
-        for (Project* pr : *some) {
-            if (matches(pr)) return pr;
+        for (const ProjectIndex::Listed& e : *some) {
+            if (e.kind == projAction && matches(e.pr)) return e.pr;
         }
         return nullptr;
     }
@@ -349,11 +357,12 @@ void GameHexMap::clearProjects() {
 
 namespace {
 
-void addTo(std::vector<std::vector<Project*>>& lists, int id, Project* pr) {
+template <typename T>
+void addTo(std::vector<std::vector<T>>& lists, int id, T entry) {
     if (id < 0) return;
     const auto at = static_cast<std::size_t>(id);
     if (lists.size() <= at) lists.resize(at + 1);
-    lists[at].push_back(pr);
+    lists[at].push_back(entry);
 }
 
 }  // namespace
@@ -361,12 +370,13 @@ void addTo(std::vector<std::vector<Project*>>& lists, int id, Project* pr) {
 void GameHexMap::indexProject(Project* pr) const {
     ProjectIndex& ix = projectIndex;
     // A province or country of no id of this game is found by a walk over the whole list.
-    if (pr->provOwner != nullptr) addTo(ix.ofProvince, pr->provOwner->arId, pr);
-    if (pr->countryOwner != nullptr) {
-        addTo(ix.ofCountry, pr->countryOwner->arId, pr);
-        if (pr->isCountryLevel) addTo(ix.countryLevelOf, pr->countryOwner->arId, pr);
-    }
     const int kind = pr->completionActionId;
+    const ProjectIndex::Listed listed{pr, kind};
+    if (pr->provOwner != nullptr) addTo(ix.ofProvince, pr->provOwner->arId, listed);
+    if (pr->countryOwner != nullptr) {
+        addTo(ix.ofCountry, pr->countryOwner->arId, listed);
+        if (pr->isCountryLevel) addTo(ix.countryLevelOf, pr->countryOwner->arId, listed);
+    }
     if (pr->attachedCell != nullptr &&
         (kind == C::PROJ_EXPANSION || kind == C::PROJ_BUILDING || kind == C::PROJ_CITYBUILD)) {
         addTo(ix.onCell, pr->attachedCell->linearArId, pr);
@@ -390,9 +400,10 @@ void GameHexMap::indexProject(Project* pr) const {
 
 void GameHexMap::reindexProjects() const {
     ProjectIndex& ix = projectIndex;
-    for (auto* lists : {&ix.ofProvince, &ix.countryLevelOf, &ix.ofCountry, &ix.onCell}) {
+    for (auto* lists : {&ix.ofProvince, &ix.countryLevelOf, &ix.ofCountry}) {
         for (auto& l : *lists) l.clear();
     }
+    for (auto& l : ix.onCell) l.clear();
     ix.propaganda.clear();
     ix.payers.clear();
     ix.indexed = 0;
