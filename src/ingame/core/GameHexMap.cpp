@@ -452,10 +452,10 @@ void GameHexMap::fundProjects(bool plan, bool pay) {
         return;
     }
     const FundingGroups& g = fundingGroups;
-    const auto recordAhead = [this, &g](std::size_t i, std::size_t end) {
+    const auto recordAhead = [&g](std::size_t i, std::size_t end) {
         constexpr std::size_t ahead = 4;
         if (i + ahead >= end) return;
-        const char* at = reinterpret_cast<const char*>(projects[g.order[i + ahead]].get());
+        const char* at = reinterpret_cast<const char*>(g.order[i + ahead]);
         for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
     };
     // A group's planning is whole before its payments start, as in two walks over the list: no
@@ -466,7 +466,7 @@ void GameHexMap::fundProjects(bool plan, bool pay) {
         if (plan) {
             for (std::size_t i = begin; i < end; ++i) {
                 recordAhead(i, end);
-                const Project* pr = projects[g.order[i]].get();
+                const Project* pr = g.order[i];
                 if (!pr->isActive) continue;
                 const std::uint32_t wanted = pr->resourcesWanted4Planning();
                 if (wanted != 0)
@@ -477,7 +477,7 @@ void GameHexMap::fundProjects(bool plan, bool pay) {
         if (pay) {
             for (std::size_t i = begin; i < end; ++i) {
                 recordAhead(i, end);
-                Project* pr = projects[g.order[i]].get();
+                Project* pr = g.order[i];
                 if (!pr->isActive) continue;
                 // Found before the first province pays: a province skips a resource whose need is
                 // met and leaves it as it was, so every later province skips it too.
@@ -504,13 +504,19 @@ bool GameHexMap::groupProjectsByPayers() {
         return p;
     };
     // A country's provinces pay together into its country-level projects. A province may be listed
-    // by more than one country: the groups then join.
-    for (const auto& cnt : countries) {
-        const std::vector<Province*>& provs = cnt->provsList;
+    // by more than one country: the groups then join. Each country's first province is noted.
+    g.groupOfCountry.resize(countries.size());
+    for (std::size_t c = 0; c < countries.size(); ++c) {
+        if (c + 4 < countries.size()) __builtin_prefetch(&countries[c + 4]->provsList);
+        const std::vector<Province*>& provs = countries[c]->provsList;
+        g.groupOfCountry[c] = -1;
         if (provs.empty()) continue;
+        for (std::size_t i = 0; i < provs.size() && i < 4; ++i) __builtin_prefetch(&provs[i]->arId);
         if (!isOwnProvince(provs[0])) return false;
+        g.groupOfCountry[c] = provs[0]->arId;
         const int first = root(provs[0]->arId);
         for (std::size_t i = 1; i < provs.size(); ++i) {
+            if (i + 4 < provs.size()) __builtin_prefetch(&provs[i + 4]->arId);
             if (!isOwnProvince(provs[i])) return false;
             const int other = root(provs[i]->arId);
             if (other != first) up[static_cast<std::size_t>(other)] = first;
@@ -528,10 +534,8 @@ bool GameHexMap::groupProjectsByPayers() {
         }
         return of;
     };
-    g.groupOfCountry.resize(countries.size());
-    for (std::size_t c = 0; c < countries.size(); ++c) {
-        const std::vector<Province*>& provs = countries[c]->provsList;
-        g.groupOfCountry[c] = provs.empty() ? -1 : groupOf(provs[0]->arId);
+    for (int& of : g.groupOfCountry) {
+        if (of >= 0) of = groupOf(of);
     }
     using PaidBy = ProjectIndex::PaidBy;
     const std::vector<ProjectIndex::Payer>& payers = indexedProjects().payers;
@@ -555,7 +559,7 @@ bool GameHexMap::groupProjectsByPayers() {
     g.next.assign(g.start.begin(), g.start.end() - 1);
     for (std::size_t k = 0; k < projects.size(); ++k) {
         const int grp = g.groupOfProject[k];
-        if (grp >= 0) g.order[g.next[static_cast<std::size_t>(grp)]++] = static_cast<std::uint32_t>(k);
+        if (grp >= 0) g.order[g.next[static_cast<std::size_t>(grp)]++] = projects[k].get();
     }
     return true;
 }

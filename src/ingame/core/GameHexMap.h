@@ -418,11 +418,12 @@ private:
         // Per province, the one above it in its group's tree.
         std::vector<int> up;
         std::vector<int> groupOfRoot;
-        // Per country, the group of its provinces, -1 without any.
+        // Per country, the group of its provinces, -1 without any (its first province's arId
+        // while the groups are made).
         std::vector<int> groupOfCountry;
         std::vector<int> groupOfProject;
-        // Positions in `projects` by group; a group's first in `order` at start[group].
-        std::vector<std::uint32_t> order;
+        // The projects by group; a group's first in `order` at start[group].
+        std::vector<Project*> order;
         std::vector<std::uint32_t> start;
         std::vector<std::uint32_t> next;
     };
