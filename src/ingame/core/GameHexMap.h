@@ -263,7 +263,10 @@ public:
     // [linearArId][country arId].
     // 1 where the country has seen the cell.
     SeenCellsByCountries cellsVisibilitiesByCountries;
-    CountryRowsByCell<double> cellsMilControlByCountries;
+    // Control rows of old provinces gather an entry for every country that ever held control on
+    // the cell: two lines a row keep most of them in the row.
+    using MilControlRows = CountryRowsByCell<double, 128>;
+    MilControlRows cellsMilControlByCountries;
     CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;
     std::vector<std::unique_ptr<Province>> provinces;
@@ -342,7 +345,7 @@ private:
                                               double phi0) const;
     // The largest control of a row loses the second largest and every other is cleared; the
     // country of the largest, or -1 where no country holds any.
-    static int leaveBiggestValueDecreasedBy2ndInArray(CountryRowsByCell<double>::Row& row);
+    static int leaveBiggestValueDecreasedBy2ndInArray(MilControlRows::Row& row);
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
