@@ -357,6 +357,18 @@ private:
     struct ProjectIndex {
         std::size_t indexed = 0;
         const Project* last = nullptr;
+        // Where each indexed project was listed, in the projects' order: the purge takes the
+        // ended ones out of those lists alone instead of indexing every project again.
+        struct Listed {
+            const Project* project = nullptr;
+            int province = -1;
+            int country = -1;
+            int countryLevel = -1;
+            int cell = -1;
+            bool propaganda = false;
+            bool operator==(const Listed&) const = default;
+        };
+        std::vector<Listed> listed;
         std::vector<std::vector<Project*>> ofProvince;
         std::vector<std::vector<Project*>> countryLevelOf;
         std::vector<std::vector<Project*>> ofCountry;
@@ -365,8 +377,13 @@ private:
         std::vector<Project*> propaganda;
     };
     mutable ProjectIndex projectIndex;
+    friend struct ProjectIndexPeer;
     void indexProject(Project* pr) const;
     void reindexProjects() const;
+    // Takes the projects marked ended out of the index before the purge frees or retires them;
+    // false, touching nothing, where the index does not list the projects as they stand.
+    bool unindexEndedProjects(const std::vector<char>& ended);
+    std::vector<char> endedAtPurge;
     // The index, rebuilt first if the list was changed behind its back.
     const ProjectIndex& indexedProjects() const;
     bool isOwnProvince(const Province* p) const;
