@@ -299,10 +299,16 @@ private:
     void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     // True when no cell passes the city-site tests, so the walk would find nothing.
     bool noCitySiteCanExist(const Country* cnt);
-    // True when the test above ruled every site out with this same start, and no cell the country
-    // has seen since or a neighbour of one could be a site: more sight and land taken by others
-    // only rule out more elsewhere.
-    bool noCitySiteStillRuledOut(const Country* cnt) const;
+    // True when the test above ruled every site out with the same capitals, and no cell the country
+    // has seen since, no own cell gained, lost or changed in feeding since, and no neighbour of
+    // one could be a site: more sight and land taken by others only rule out more elsewhere.
+    bool noCitySiteStillRuledOut(const Country* cnt);
+    // The own cells whose owner or feeding differ between two starts of the city-site test, in
+    // `changedOwnCells`; false when the capitals differ.
+    bool listChangedOwnCells(const std::vector<int>& was, const std::vector<int>& now);
+    std::vector<int> changedOwnCells;
+    // By linearArId, zero but while the lists above are compared.
+    std::vector<std::uint8_t> startMarks;
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
@@ -531,11 +537,13 @@ private:
     // By block: the clock when a free cell there was last taken.
     std::vector<std::uint32_t> takenStamps;
     // By country arId: the start of the last city-site test that ruled every site out, and the
-    // cells the country has seen since; kept only while the list stays short.
+    // cells the country has seen since; kept only while the list stays short. With the same
+    // capitals, the cells the test found too near them stay too near, whatever sight is added.
     struct NoCitySite {
         bool held = false;
         std::vector<int> start;
         std::vector<int> seenSince;
+        std::vector<int> near;
     };
     std::vector<NoCitySite> noCitySites;
     std::uint32_t searchClock = 0;
@@ -557,6 +565,8 @@ private:
     const std::vector<std::uint8_t>& listCellKinds();
     std::vector<std::uint32_t> nearMarks;
     std::uint32_t nearGeneration = 0;
+    // The cells the last city-site test marked near a capital.
+    std::vector<int> nearCells;
     // The city-site test's next ring of cells, kept to spare an allocation per call.
     std::vector<int> nearNextRing;
     std::uint32_t tickSearchClock();
