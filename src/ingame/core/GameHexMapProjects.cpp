@@ -380,6 +380,18 @@ void GameHexMap::indexProject(Project* pr) const {
     addTo(ix.onCell, at.cell, pr);
     if (at.propaganda) ix.propaganda.push_back(pr);
     ix.listed.push_back(at);
+    ProjectIndex::Payer payer;
+    using PaidBy = ProjectIndex::PaidBy;
+    if (pr->isCountryLevel) {
+        if (pr->countryOwner != nullptr) {
+            payer.of = isOwnCountry(pr->countryOwner) ? PaidBy::country : PaidBy::elsewhere;
+            payer.id = pr->countryOwner->arId;
+        }
+    } else if (pr->provOwner != nullptr) {
+        payer.of = isOwnProvince(pr->provOwner) ? PaidBy::province : PaidBy::elsewhere;
+        payer.id = pr->provOwner->arId;
+    }
+    ix.payers.push_back(payer);
     ++ix.indexed;
     ix.last = pr;
 }
@@ -391,6 +403,7 @@ void GameHexMap::reindexProjects() const {
     }
     ix.propaganda.clear();
     ix.listed.clear();
+    ix.payers.clear();
     ix.indexed = 0;
     ix.last = nullptr;
     for (const auto& p : projects) indexProject(p.get());
@@ -400,7 +413,7 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
     ProjectIndex& ix = projectIndex;
     // Only an index that lists the projects as they stand, in their order, is pruned.
     if (ix.indexed != projects.size() || ix.listed.size() != projects.size() ||
-        ended.size() != projects.size())
+        ix.payers.size() != projects.size() || ended.size() != projects.size())
         return false;
     for (std::size_t k = 0; k < projects.size(); ++k) {
         if (ix.listed[k].project != projects[k].get()) return false;
@@ -418,6 +431,7 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         const ProjectIndex::Listed& at = ix.listed[k];
         if (ended[k] == 0) {
+            ix.payers[kept] = ix.payers[k];
             ix.listed[kept++] = at;
             continue;
         }
@@ -429,6 +443,7 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
         propaganda = propaganda || at.propaganda;
     }
     ix.listed.resize(kept);
+    ix.payers.resize(kept);
     ix.indexed = kept;
     ix.last = kept > 0 ? ix.listed[kept - 1].project : nullptr;
     if (gone.empty()) return true;
