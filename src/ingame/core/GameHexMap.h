@@ -58,11 +58,14 @@ public:
     // The resource flow into projects: weights first, then the shares.
     void planBringingResources2Projects();
     void bringResources2Projects();
+    // The planning, the payments or both, as the move does them: each gives what a walk over the
+    // list gives, bit for bit.
+    void fundProjects(bool plan, bool pay);
     Project* getProjectOfProperties(const Country* country, const Province* prov, int projAction,
                                     const GameHexCell* cl = nullptr, int projScpec = -1) const;
     // Every new project enters the list here, and the list empties only through clearProjects, so
-    // the lookups' index stays in step with it. The fields the lookups compare (owners, kind,
-    // level, cell) are final once the project is added.
+    // the lookups' index stays in step with it. The fields the lookups and the funding compare
+    // (owners, kind, level, cell) are final once the project is added.
     Project* addProject(std::unique_ptr<Project> pr);
     // Ends every project at once; the records wait for the next set-up like any ended project.
     void clearProjects();
@@ -366,8 +369,18 @@ private:
         // Land plans, void when their cell changes hands; their cell never moves.
         std::vector<std::vector<Project*>> onCell;
         std::vector<Project*> propaganda;
+        // Who pays into each project of the list, in its order, so the funding walks group the
+        // projects without reading the records: a province's arId, or a country's for a
+        // country-level project; `of` tells which (or none, or an owner of no game of this map).
+        enum class PaidBy : std::int8_t { nobody, province, country, elsewhere };
+        struct Payer {
+            std::int32_t id = -1;
+            PaidBy of = PaidBy::nobody;
+        };
+        std::vector<Payer> payers;
     };
     mutable ProjectIndex projectIndex;
+    friend struct GameHexMapProjectsPeer;
     void indexProject(Project* pr) const;
     void reindexProjects() const;
     // The index, rebuilt first if the list was changed behind its back.
@@ -393,6 +406,27 @@ private:
     };
     mutable ProvincesAtCapitals provincesByCountry;
     const ProvincesAtCapitals& provincesInCountryOrder(std::size_t numCells) const;
+    // The funding walks take the projects by groups that pay into provinces no other group pays
+    // into, each group in the list's order: every province and project sees its sums in the order
+    // of a walk over the list, and a group's provinces stay in the caches while it is funded.
+    struct FundingGroups {
+        // Per province, the one above it in its group's tree.
+        std::vector<int> up;
+        std::vector<int> groupOfRoot;
+        // Per country, the group of its provinces, -1 without any.
+        std::vector<int> groupOfCountry;
+        std::vector<int> groupOfProject;
+        // Positions in `projects` by group; a group's first in `order` at start[group].
+        std::vector<std::uint32_t> order;
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> next;
+    };
+    FundingGroups fundingGroups;
+    // False, grouping nothing, where a project or country names a province or country of another
+    // game; the walks over the list serve then. The payers come from the index.
+    bool groupProjectsByPayers();
+    void planInListOrder();
+    void payInListOrder();
     void seedCountries(int numPlayers);
     void startProvinceProjects(GameHexCell* cl, Province* prov);
     void markSeen(const Country* con, const GameHexCell* cl);
