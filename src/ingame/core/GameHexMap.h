@@ -266,7 +266,10 @@ public:
     // [linearArId][country arId].
     // 1 where the country has seen the cell.
     SeenCellsByCountries cellsVisibilitiesByCountries;
-    CountryRowsByCell<double> cellsMilControlByCountries;
+    // Control rows of old provinces gather an entry for every country that ever held control on
+    // the cell: two lines a row keep most of them in the row.
+    using MilControlRows = CountryRowsByCell<double, 128>;
+    MilControlRows cellsMilControlByCountries;
     CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;
     std::vector<std::unique_ptr<Province>> provinces;
@@ -351,7 +354,7 @@ private:
                                               double phi0) const;
     // The largest control of a row loses the second largest and every other is cleared; the
     // country of the largest, or -1 where no country holds any.
-    static int leaveBiggestValueDecreasedBy2ndInArray(CountryRowsByCell<double>::Row& row);
+    static int leaveBiggestValueDecreasedBy2ndInArray(MilControlRows::Row& row);
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
@@ -363,14 +366,27 @@ private:
     struct ProjectIndex {
         std::size_t indexed = 0;
         const Project* last = nullptr;
-        // Each with its kind, so a lookup of one kind reads only the records of that kind.
+        // Where each indexed project was listed, in the projects' order: the purge takes the
+        // ended ones out of those lists alone instead of indexing every project again.
         struct Listed {
+            const Project* project = nullptr;
+            int province = -1;
+            int country = -1;
+            int countryLevel = -1;
+            int cell = -1;
+            bool propaganda = false;
+            bool operator==(const Listed&) const = default;
+        };
+        std::vector<Listed> listed;
+        // Each with its kind, so a lookup of one kind reads only the records of that kind.
+        struct Entry {
             Project* pr;
             int kind;
+            bool operator==(const Entry&) const = default;
         };
-        std::vector<std::vector<Listed>> ofProvince;
-        std::vector<std::vector<Listed>> countryLevelOf;
-        std::vector<std::vector<Listed>> ofCountry;
+        std::vector<std::vector<Entry>> ofProvince;
+        std::vector<std::vector<Entry>> countryLevelOf;
+        std::vector<std::vector<Entry>> ofCountry;
         // Land plans, void when their cell changes hands; their cell never moves.
         std::vector<std::vector<Project*>> onCell;
         std::vector<Project*> propaganda;
@@ -381,13 +397,19 @@ private:
         struct Payer {
             std::int32_t id = -1;
             PaidBy of = PaidBy::nobody;
+            bool operator==(const Payer&) const = default;
         };
         std::vector<Payer> payers;
     };
     mutable ProjectIndex projectIndex;
+    friend struct ProjectIndexPeer;
     friend struct GameHexMapProjectsPeer;
     void indexProject(Project* pr) const;
     void reindexProjects() const;
+    // Takes the projects marked ended out of the index before the purge frees or retires them;
+    // false, touching nothing, where the index does not list the projects as they stand.
+    bool unindexEndedProjects(const std::vector<char>& ended);
+    std::vector<char> endedAtPurge;
     // The index, rebuilt first if the list was changed behind its back.
     const ProjectIndex& indexedProjects() const;
     bool isOwnProvince(const Province* p) const;
@@ -559,8 +581,11 @@ private:
     // By country arId: the start of the last city-site test that ruled every site out, and the
     // cells the country has seen since; kept only while the list stays short. With the same
     // capitals, the cells the test found too near them stay too near, whatever sight is added.
+    // byWalk: the walk found no site it could reach, so new sight, which can join land to the
+    // walk, asks again.
     struct NoCitySite {
         bool held = false;
+        bool byWalk = false;
         std::vector<int> start;
         std::vector<int> seenSince;
         std::vector<int> near;

@@ -264,7 +264,7 @@ void GameHexMap::updateProvProjects(const Province* prov, std::vector<Project*>&
         if (projType == -1 || p->completionActionId == projType) provProjects.push_back(p);
     };
     if (isOwnProvince(prov)) {
-        for (const ProjectIndex::Listed& e : listOf(indexedProjects().ofProvince, prov->arId)) {
+        for (const ProjectIndex::Entry& e : listOf(indexedProjects().ofProvince, prov->arId)) {
             if (projType == -1 || e.kind == projType) take(e.pr);
         }
     } else {
@@ -281,15 +281,15 @@ void GameHexMap::loadProjects2Array(std::vector<Project*>& ar, const Country* cn
         if (projType != -1 && p->completionActionId != projType) return;
         ar.push_back(p);
     };
-    const auto takeListed = [&](const std::vector<ProjectIndex::Listed>& list) {
-        for (const ProjectIndex::Listed& e : list) {
+    const auto takeEntries = [&](const std::vector<ProjectIndex::Entry>& list) {
+        for (const ProjectIndex::Entry& e : list) {
             if (projType == -1 || e.kind == projType) take(e.pr);
         }
     };
     if (isOwnProvince(prov)) {
-        takeListed(listOf(indexedProjects().ofProvince, prov->arId));
+        takeEntries(listOf(indexedProjects().ofProvince, prov->arId));
     } else if (isOwnCountry(cnt)) {
-        takeListed(listOf(indexedProjects().ofCountry, cnt->arId));
+        takeEntries(listOf(indexedProjects().ofCountry, cnt->arId));
     } else {
         for (const auto& p : projects) take(p.get());
     }
@@ -307,14 +307,14 @@ Project* GameHexMap::getProjectOfProperties(const Country* country, const Provin
         if (cl != nullptr && pr->attachedCell != cl) return false;
         return projScpec == -1 || pr->competionSpecification == projScpec;
     };
-    const std::vector<ProjectIndex::Listed>* some = nullptr;
+    const std::vector<ProjectIndex::Entry>* some = nullptr;
     if (prov != nullptr) {
         if (isOwnProvince(prov)) some = &listOf(indexedProjects().ofProvince, prov->arId);
     } else if (isOwnCountry(country)) {
         some = &listOf(indexedProjects().countryLevelOf, country->arId);
     }
     if (some != nullptr) {
-        for (const ProjectIndex::Listed& e : *some) {
+        for (const ProjectIndex::Entry& e : *some) {
             if (e.kind == projAction && matches(e.pr)) return e.pr;
         }
         return nullptr;
@@ -369,19 +369,27 @@ void addTo(std::vector<std::vector<T>>& lists, int id, T entry) {
 
 void GameHexMap::indexProject(Project* pr) const {
     ProjectIndex& ix = projectIndex;
+    ProjectIndex::Listed at;
+    at.project = pr;
     // A province or country of no id of this game is found by a walk over the whole list.
-    const int kind = pr->completionActionId;
-    const ProjectIndex::Listed listed{pr, kind};
-    if (pr->provOwner != nullptr) addTo(ix.ofProvince, pr->provOwner->arId, listed);
+    if (pr->provOwner != nullptr) at.province = pr->provOwner->arId;
     if (pr->countryOwner != nullptr) {
-        addTo(ix.ofCountry, pr->countryOwner->arId, listed);
-        if (pr->isCountryLevel) addTo(ix.countryLevelOf, pr->countryOwner->arId, listed);
+        at.country = pr->countryOwner->arId;
+        if (pr->isCountryLevel) at.countryLevel = at.country;
     }
+    const int kind = pr->completionActionId;
     if (pr->attachedCell != nullptr &&
         (kind == C::PROJ_EXPANSION || kind == C::PROJ_BUILDING || kind == C::PROJ_CITYBUILD)) {
-        addTo(ix.onCell, pr->attachedCell->linearArId, pr);
+        at.cell = pr->attachedCell->linearArId;
     }
-    if (kind == C::PROJ_PROPAGANDA) ix.propaganda.push_back(pr);
+    at.propaganda = kind == C::PROJ_PROPAGANDA;
+    const ProjectIndex::Entry entry{pr, kind};
+    addTo(ix.ofProvince, at.province, entry);
+    addTo(ix.ofCountry, at.country, entry);
+    addTo(ix.countryLevelOf, at.countryLevel, entry);
+    addTo(ix.onCell, at.cell, pr);
+    if (at.propaganda) ix.propaganda.push_back(pr);
+    ix.listed.push_back(at);
     ProjectIndex::Payer payer;
     using PaidBy = ProjectIndex::PaidBy;
     if (pr->isCountryLevel) {
@@ -405,10 +413,66 @@ void GameHexMap::reindexProjects() const {
     }
     for (auto& l : ix.onCell) l.clear();
     ix.propaganda.clear();
+    ix.listed.clear();
     ix.payers.clear();
     ix.indexed = 0;
     ix.last = nullptr;
     for (const auto& p : projects) indexProject(p.get());
+}
+
+bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
+    ProjectIndex& ix = projectIndex;
+    // Only an index that lists the projects as they stand, in their order, is pruned.
+    if (ix.indexed != projects.size() || ix.listed.size() != projects.size() ||
+        ix.payers.size() != projects.size() || ended.size() != projects.size())
+        return false;
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        if (ix.listed[k].project != projects[k].get()) return false;
+    }
+    // The lists that hold an ended project, found from where each one was listed.
+    static thread_local std::vector<const Project*> gone;
+    static thread_local std::vector<int> provs, cntrs, levels, onCells;
+    gone.clear();
+    provs.clear();
+    cntrs.clear();
+    levels.clear();
+    onCells.clear();
+    bool propaganda = false;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        const ProjectIndex::Listed& at = ix.listed[k];
+        if (ended[k] == 0) {
+            ix.payers[kept] = ix.payers[k];
+            ix.listed[kept++] = at;
+            continue;
+        }
+        gone.push_back(at.project);
+        if (at.province >= 0) provs.push_back(at.province);
+        if (at.country >= 0) cntrs.push_back(at.country);
+        if (at.countryLevel >= 0) levels.push_back(at.countryLevel);
+        if (at.cell >= 0) onCells.push_back(at.cell);
+        propaganda = propaganda || at.propaganda;
+    }
+    ix.listed.resize(kept);
+    ix.payers.resize(kept);
+    ix.indexed = kept;
+    ix.last = kept > 0 ? ix.listed[kept - 1].project : nullptr;
+    if (gone.empty()) return true;
+    std::sort(gone.begin(), gone.end());
+    const auto isGone = [](const Project* p) { return std::binary_search(gone.begin(), gone.end(), p); };
+    const auto entryGone = [&isGone](const ProjectIndex::Entry& e) { return isGone(e.pr); };
+    // Each list keeps the rest in its order, as indexing the kept projects again would list them.
+    const auto prune = [](auto& lists, std::vector<int>& ids, const auto& gone) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (const int id : ids) std::erase_if(lists[static_cast<std::size_t>(id)], gone);
+    };
+    prune(ix.ofProvince, provs, entryGone);
+    prune(ix.ofCountry, cntrs, entryGone);
+    prune(ix.countryLevelOf, levels, entryGone);
+    prune(ix.onCell, onCells, isGone);
+    if (propaganda) std::erase_if(ix.propaganda, isGone);
+    return true;
 }
 
 const GameHexMap::ProjectIndex& GameHexMap::indexedProjects() const {
