@@ -1,6 +1,7 @@
 #include "ingame/Province.h"
 
 #include "ModelWorld.h"
+#include "core/GameInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -447,10 +448,11 @@ TEST(Province, DisastersStrikeAtTenPointsPerPerson) {
 
 // A bare project needing `need` of one resource, paid by the province, or by every province of
 // the country for a country-level one.
-Project* fund(ProvinceWorld& w, int res, double need, double weight = 1, bool countryLevel = false) {
+Project* fund(ProvinceWorld& w, int res, double need, double weight = 1, bool countryLevel = false,
+              Province* in = nullptr) {
     auto pr = std::make_unique<Project>();
     pr->completionActionId = C::PROJ_RESEARCH;
-    pr->provOwner = countryLevel ? nullptr : w.prov;
+    pr->provOwner = countryLevel ? nullptr : in != nullptr ? in : w.prov;
     pr->isCountryLevel = countryLevel;
     pr->countryOwner = w.cnt;
     pr->attachedCell = w.cell(1, 1);
@@ -504,6 +506,20 @@ TEST(Province, ACountryLevelProjectDrawsFromEveryProvince) {
     EXPECT_FALSE(w.prov->hasProject(C::PROJ_RESEARCH));
 }
 
+void expectFunded(const invariants::Funded& f, const std::vector<Project*>& projects,
+                  const std::vector<Province*>& provs, unsigned seed) {
+    for (std::size_t k = 0; k < projects.size(); ++k)
+        EXPECT_EQ(projects[k]->gatheredResources, f.gathered[k]) << "seed " << seed << " project " << k;
+    for (std::size_t i = 0; i < provs.size(); ++i) {
+        EXPECT_EQ(provs[i]->resources2Spend2Projects, f.pools[i].spend)
+            << "seed " << seed << " province " << i;
+        EXPECT_EQ(provs[i]->resourcesDenominators4Projects, f.pools[i].denominators)
+            << "seed " << seed << " province " << i;
+        EXPECT_EQ(provs[i]->resourcesConvertedFromPrevTurn, f.pools[i].converted)
+            << "seed " << seed << " province " << i;
+    }
+}
+
 // Seeded needs and pools: needs met before, needs an earlier province meets, pools below zero.
 // The funding gives, bit for bit, what every paying province of every project in turn gives,
 // resource by resource. The first seeds weigh in halves; the rest in whole numbers as the game
@@ -521,8 +537,9 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
         std::vector<Project*> projects;
         for (int k = 0; k < 8; ++k) {
             const double weight = static_cast<double>(rng() % 4) / (whole ? 1 : 2);
-            Project* pr = fund(w, C::PARAM_FOOD, 0, weight, rng() % 2 == 0);
-            if (!pr->isCountryLevel) pr->provOwner = provs[rng() % provs.size()];
+            const bool countryLevel = rng() % 2 == 0;
+            Province* in = countryLevel ? nullptr : provs[rng() % provs.size()];
+            Project* pr = fund(w, C::PARAM_FOOD, 0, weight, countryLevel, in);
             for (int r = 0; r < kParams; ++r) {
                 pr->gatheredResources[r] = amount();
                 pr->requiredResources[r] = rng() % 3 == 0 ? pr->gatheredResources[r] - rng() % 2
@@ -545,61 +562,68 @@ TEST(Province, FundingMatchesThePlainWalkOverProjectsProvincesAndResources) {
         }
 
         // The plain walk, on copies.
-        struct Pools {
-            ResourceVector spend, denominators, converted;
-        };
-        std::vector<Pools> pools;
-        for (const Province* p : provs)
-            pools.push_back({p->resources2Spend2Projects, p->resourcesDenominators4Projects,
-                             p->resourcesConvertedFromPrevTurn});
-        std::vector<ResourceVector> gathered;
-        for (const Project* pr : projects) gathered.push_back(pr->gatheredResources);
-        const auto payers = [&](const Project* pr) {
-            std::vector<std::size_t> at;
-            for (std::size_t i = 0; i < provs.size(); ++i) {
-                if (pr->isCountryLevel || provs[i] == pr->provOwner) at.push_back(i);
-            }
-            return at;
-        };
-        for (std::size_t k = 0; k < projects.size(); ++k) {
-            if (!projects[k]->isActive) continue;
-            for (const std::size_t i : payers(projects[k])) {
-                for (int r = 0; r < kParams; ++r) {
-                    if (gathered[k][r] < projects[k]->requiredResources[r])
-                        pools[i].denominators[r] += projects[k]->weight;
-                }
-            }
-        }
-        for (std::size_t k = 0; k < projects.size(); ++k) {
-            if (!projects[k]->isActive) continue;
-            const double weight = projects[k]->weight;
-            for (const std::size_t i : payers(projects[k])) {
-                for (int r = 0; r < kParams; ++r) {
-                    const double need = projects[k]->requiredResources[r] - gathered[k][r];
-                    if (need <= 0) continue;
-                    const double d = pools[i].denominators[r];
-                    const double share = d > 0 ? pools[i].spend[r] * weight / d : 0;
-                    pools[i].denominators[r] -= weight;
-                    pools[i].spend[r] -= share;
-                    if (share > need) {
-                        gathered[k][r] += need;
-                        pools[i].converted[r] += share - need;
-                    } else {
-                        gathered[k][r] += share;
-                    }
-                }
-            }
-        }
-
+        const invariants::Funded plain = invariants::fundedByWalkingTheList(projects, provs);
         w.model->planBringingResources2Projects();
         w.model->bringResources2Projects();
-        for (std::size_t k = 0; k < projects.size(); ++k)
-            EXPECT_EQ(projects[k]->gatheredResources, gathered[k]) << "seed " << seed << " project " << k;
-        for (std::size_t i = 0; i < provs.size(); ++i) {
-            EXPECT_EQ(provs[i]->resources2Spend2Projects, pools[i].spend) << "seed " << seed;
-            EXPECT_EQ(provs[i]->resourcesDenominators4Projects, pools[i].denominators) << "seed " << seed;
-            EXPECT_EQ(provs[i]->resourcesConvertedFromPrevTurn, pools[i].converted) << "seed " << seed;
+        expectFunded(plain, projects, provs, seed);
+    }
+}
+
+// The move funds projects by groups that share no province. Several countries, a province that two
+// countries list (one given to another keeps its place in the old owner's list), a country with
+// no province, and projects of all of them in one seeded list: each group in list order gives,
+// bit for bit, the walk over the whole list. On some seeds a project names a province of no game,
+// and the move walks the list as it stands.
+TEST(Province, FundingByGroupsOfProvincesMatchesTheWalkOverTheList) {
+    constexpr int kParams = C::CONST_NUM_PARAMS;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        std::mt19937 rng(seed);
+        ProvinceWorld w;
+        Country* b = w.country();
+        Country* landless = w.country();
+        Country* d = w.country();
+        Province* shared = w.bareProvince(w.cnt, 3, 6, {});
+        Province* ofB = w.bareProvince(b, 8, 6, {});
+        Province* ofD = w.bareProvince(d, 1, 4, {});
+        w.model->giveProv2Country(shared, b);
+        Province stray;
+        stray.arId = 1000;
+        std::vector<Province*> provs{w.prov, shared, ofB, ofD};
+        const bool strayToo = seed % 4 == 3;
+        if (strayToo) provs.push_back(&stray);
+        w.model->clearProjects();
+        const std::vector<Country*> owners{w.cnt, b, landless, d};
+        const auto amount = [&rng] { return static_cast<double>(static_cast<int>(rng() % 13) - 2) / 3; };
+        std::vector<Project*> projects;
+        for (int k = 0; k < 24; ++k) {
+            auto pr = std::make_unique<Project>();
+            pr->completionActionId = C::PROJ_RESEARCH;
+            pr->isCountryLevel = rng() % 2 == 0;
+            pr->countryOwner = owners[rng() % owners.size()];
+            if (!pr->isCountryLevel) pr->provOwner = provs[rng() % provs.size()];
+            pr->weight = static_cast<double>(rng() % 4) / 2;
+            for (int r = 0; r < kParams; ++r) {
+                pr->gatheredResources[r] = amount();
+                pr->requiredResources[r] = rng() % 3 == 0 ? pr->gatheredResources[r] - rng() % 2
+                                                          : pr->gatheredResources[r] + amount();
+            }
+            pr->isActive = rng() % 8 != 0;
+            projects.push_back(w.model->addProject(std::move(pr)));
         }
+        for (Province* p : provs) {
+            p->resourcesDenominators4Projects.fill(0);
+            p->resourcesConvertedFromPrevTurn.fill(0);
+            for (int r = 0; r < kParams; ++r) p->resources2Spend2Projects[r] = amount() * 2;
+        }
+        const invariants::Funded plain = invariants::fundedByWalkingTheList(projects, provs);
+        // The move's one call on even seeds, the two steps one after the other on odd ones.
+        if (seed % 2 == 0) {
+            w.model->fundProjects(true, true);
+        } else {
+            w.model->planBringingResources2Projects();
+            w.model->bringResources2Projects();
+        }
+        expectFunded(plain, projects, provs, seed);
     }
 }
 

@@ -36,13 +36,6 @@ void prefetchProjectAhead(const std::vector<std::unique_ptr<Project>>& list, std
     for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
 }
 
-// What a payment of resource r reads and writes in a province, asked for ahead of it.
-void readPoolsOfResourceAhead(const Province* p, int r) {
-    __builtin_prefetch(&p->resources2Spend2Projects[r]);
-    __builtin_prefetch(&p->resourcesDenominators4Projects[r]);
-    __builtin_prefetch(&p->resourcesConvertedFromPrevTurn[r]);
-}
-
 bool isLandCell(const GameHexCell* cl) {
     return cl->hexLandScape != nullptr && cl->hexLandScape->isLand;
 }
@@ -308,8 +301,7 @@ void GameHexMap::makeClassicMove(bool needsRepeats) {
     prepareCountries();
     moveCountries();
     moveCountriesPart2();
-    planBringingResources2Projects();
-    bringResources2Projects();
+    fundProjects(true, true);
     handleCountriesDisasters();
     showPlayerYeldsOnTabs();
     completeProjects();
@@ -446,6 +438,129 @@ void GameHexMap::purgeEndedProjects() {
 }
 
 void GameHexMap::planBringingResources2Projects() {
+    fundProjects(true, false);
+}
+
+void GameHexMap::bringResources2Projects() {
+    fundProjects(false, true);
+}
+
+void GameHexMap::fundProjects(bool plan, bool pay) {
+    if (!groupProjectsByPayers()) {
+        if (plan) planInListOrder();
+        if (pay) payInListOrder();
+        return;
+    }
+    const FundingGroups& g = fundingGroups;
+    const auto recordAhead = [this, &g](std::size_t i, std::size_t end) {
+        constexpr std::size_t ahead = 4;
+        if (i + ahead >= end) return;
+        const char* at = reinterpret_cast<const char*>(projects[g.order[i + ahead]].get());
+        for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
+    };
+    // A group's planning is whole before its payments start, as in two walks over the list: no
+    // other group reads its provinces or projects.
+    for (std::size_t grp = 0; grp + 1 < g.start.size(); ++grp) {
+        const std::size_t begin = g.start[grp];
+        const std::size_t end = g.start[grp + 1];
+        if (plan) {
+            for (std::size_t i = begin; i < end; ++i) {
+                recordAhead(i, end);
+                const Project* pr = projects[g.order[i]].get();
+                if (!pr->isActive) continue;
+                const std::uint32_t wanted = pr->resourcesWanted4Planning();
+                if (wanted != 0)
+                    forEachPayingProvince(
+                        pr, [pr, wanted](Province* p) { p->plan2SpendResources4Project(pr, wanted); });
+            }
+        }
+        if (pay) {
+            for (std::size_t i = begin; i < end; ++i) {
+                recordAhead(i, end);
+                Project* pr = projects[g.order[i]].get();
+                if (!pr->isActive) continue;
+                // Found before the first province pays: a province skips a resource whose need is
+                // met and leaves it as it was, so every later province skips it too.
+                const std::uint32_t wanted = pr->resourcesWanted4Spending();
+                if (wanted != 0)
+                    forEachPayingProvince(
+                        pr, [pr, wanted](Province* p) { p->spendResources4Project(pr, wanted); });
+            }
+        }
+    }
+}
+
+bool GameHexMap::groupProjectsByPayers() {
+    FundingGroups& g = fundingGroups;
+    std::vector<int>& up = g.up;
+    up.resize(provinces.size());
+    for (std::size_t p = 0; p < up.size(); ++p) up[p] = static_cast<int>(p);
+    const auto root = [&up](int p) {
+        while (up[static_cast<std::size_t>(p)] != p) {
+            const int above = up[static_cast<std::size_t>(up[static_cast<std::size_t>(p)])];
+            up[static_cast<std::size_t>(p)] = above;
+            p = above;
+        }
+        return p;
+    };
+    // A country's provinces pay together into its country-level projects. A province may be listed
+    // by more than one country: the groups then join.
+    for (const auto& cnt : countries) {
+        const std::vector<Province*>& provs = cnt->provsList;
+        if (provs.empty()) continue;
+        if (!isOwnProvince(provs[0])) return false;
+        const int first = root(provs[0]->arId);
+        for (std::size_t i = 1; i < provs.size(); ++i) {
+            if (!isOwnProvince(provs[i])) return false;
+            const int other = root(provs[i]->arId);
+            if (other != first) up[static_cast<std::size_t>(other)] = first;
+        }
+    }
+    // Each project that has a province to pay into joins the group of its provinces. Ended
+    // projects join too: the walks skip them.
+    g.groupOfRoot.assign(provinces.size(), -1);
+    g.start.assign(1, 0);
+    const auto groupOf = [&g, &root](int prov) {
+        int& of = g.groupOfRoot[static_cast<std::size_t>(root(prov))];
+        if (of < 0) {
+            of = static_cast<int>(g.start.size()) - 1;
+            g.start.push_back(0);
+        }
+        return of;
+    };
+    g.groupOfCountry.resize(countries.size());
+    for (std::size_t c = 0; c < countries.size(); ++c) {
+        const std::vector<Province*>& provs = countries[c]->provsList;
+        g.groupOfCountry[c] = provs.empty() ? -1 : groupOf(provs[0]->arId);
+    }
+    using PaidBy = ProjectIndex::PaidBy;
+    const std::vector<ProjectIndex::Payer>& payers = indexedProjects().payers;
+    g.groupOfProject.resize(projects.size());
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        const ProjectIndex::Payer payer = payers[k];
+        int grp = -1;
+        if (payer.of == PaidBy::province) {
+            grp = groupOf(payer.id);
+        } else if (payer.of == PaidBy::country) {
+            grp = g.groupOfCountry[static_cast<std::size_t>(payer.id)];
+        } else if (payer.of == PaidBy::elsewhere) {
+            return false;
+        }
+        if (grp >= 0) ++g.start[static_cast<std::size_t>(grp) + 1];
+        g.groupOfProject[k] = grp;
+    }
+    // The projects by group, each group in the list's order.
+    for (std::size_t i = 1; i < g.start.size(); ++i) g.start[i] += g.start[i - 1];
+    g.order.resize(g.start.back());
+    g.next.assign(g.start.begin(), g.start.end() - 1);
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        const int grp = g.groupOfProject[k];
+        if (grp >= 0) g.order[g.next[static_cast<std::size_t>(grp)]++] = static_cast<std::uint32_t>(k);
+    }
+    return true;
+}
+
+void GameHexMap::planInListOrder() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         prefetchProjectAhead(projects, k);
         const Project* pr = projects[k].get();
@@ -457,39 +572,14 @@ void GameHexMap::planBringingResources2Projects() {
     }
 }
 
-void GameHexMap::bringResources2Projects() {
-    const bool readAhead = worthReadingAhead();
+void GameHexMap::payInListOrder() {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         prefetchProjectAhead(projects, k);
-        // Two ahead, the project's lines are in: its province's pools or its country are asked for.
-        if (readAhead && k + 2 < projects.size()) {
-            const Project* next = projects[k + 2].get();
-            if (next->isCountryLevel) {
-                __builtin_prefetch(next->countryOwner);
-            } else if (const std::uint32_t bits = next->resourcesWanted4Spending();
-                       bits != 0 && next->provOwner != nullptr) {
-                readPoolsOfResourceAhead(next->provOwner, std::countr_zero(bits));
-            }
-        }
         Project* pr = projects[k].get();
         if (!pr->isActive) continue;
-        // Found before the first province pays: a province skips a resource whose need is met and
-        // leaves it as it was, so every later province skips it too.
         const std::uint32_t wanted = pr->resourcesWanted4Spending();
-        if (wanted == 0) continue;
-        if (!readAhead || !pr->isCountryLevel) {
+        if (wanted != 0)
             forEachPayingProvince(pr, [pr, wanted](Province* p) { p->spendResources4Project(pr, wanted); });
-            continue;
-        }
-        if (pr->countryOwner == nullptr) continue;
-        // Projects mostly want one resource: its pools in the provinces are read ahead.
-        const int first = std::countr_zero(wanted);
-        const std::vector<Province*>& provs = pr->countryOwner->provsList;
-        constexpr std::size_t ahead = 3;
-        for (std::size_t i = 0; i < provs.size(); ++i) {
-            if (i + ahead < provs.size()) readPoolsOfResourceAhead(provs[i + ahead], first);
-            provs[i]->spendResources4Project(pr, wanted);
-        }
     }
 }
 

@@ -58,11 +58,14 @@ public:
     // The resource flow into projects: weights first, then the shares.
     void planBringingResources2Projects();
     void bringResources2Projects();
+    // The planning, the payments or both, as the move does them: each gives what a walk over the
+    // list gives, bit for bit.
+    void fundProjects(bool plan, bool pay);
     Project* getProjectOfProperties(const Country* country, const Province* prov, int projAction,
                                     const GameHexCell* cl = nullptr, int projScpec = -1) const;
     // Every new project enters the list here, and the list empties only through clearProjects, so
-    // the lookups' index stays in step with it. The fields the lookups compare (owners, kind,
-    // level, cell) are final once the project is added.
+    // the lookups' index stays in step with it. The fields the lookups and the funding compare
+    // (owners, kind, level, cell) are final once the project is added.
     Project* addProject(std::unique_ptr<Project> pr);
     // Ends every project at once; the records wait for the next set-up like any ended project.
     void clearProjects();
@@ -296,10 +299,16 @@ private:
     void walkCells2FoundCity(const Country* cnt, std::vector<ProjectStartContainer*>& res);
     // True when no cell passes the city-site tests, so the walk would find nothing.
     bool noCitySiteCanExist(const Country* cnt);
-    // True when the test above ruled every site out with this same start, and no cell the country
-    // has seen since or a neighbour of one could be a site: more sight and land taken by others
-    // only rule out more elsewhere.
-    bool noCitySiteStillRuledOut(const Country* cnt) const;
+    // True when the test above ruled every site out with the same capitals, and no cell the country
+    // has seen since, no own cell gained, lost or changed in feeding since, and no neighbour of
+    // one could be a site: more sight and land taken by others only rule out more elsewhere.
+    bool noCitySiteStillRuledOut(const Country* cnt);
+    // The own cells whose owner or feeding differ between two starts of the city-site test, in
+    // `changedOwnCells`; false when the capitals differ.
+    bool listChangedOwnCells(const std::vector<int>& was, const std::vector<int>& now);
+    std::vector<int> changedOwnCells;
+    // By linearArId, zero but while the lists above are compared.
+    std::vector<std::uint8_t> startMarks;
     void findCells2Propaganda2Country(const Country* cnt, int subActionId,
                                       std::vector<ProjectStartContainer*>& res);
     void findCells2Build2Country(const Country* cnt, std::vector<ProjectStartContainer*>& res, int bldgId);
@@ -360,8 +369,18 @@ private:
         // Land plans, void when their cell changes hands; their cell never moves.
         std::vector<std::vector<Project*>> onCell;
         std::vector<Project*> propaganda;
+        // Who pays into each project of the list, in its order, so the funding walks group the
+        // projects without reading the records: a province's arId, or a country's for a
+        // country-level project; `of` tells which (or none, or an owner of no game of this map).
+        enum class PaidBy : std::int8_t { nobody, province, country, elsewhere };
+        struct Payer {
+            std::int32_t id = -1;
+            PaidBy of = PaidBy::nobody;
+        };
+        std::vector<Payer> payers;
     };
     mutable ProjectIndex projectIndex;
+    friend struct GameHexMapProjectsPeer;
     void indexProject(Project* pr) const;
     void reindexProjects() const;
     // The index, rebuilt first if the list was changed behind its back.
@@ -387,6 +406,27 @@ private:
     };
     mutable ProvincesAtCapitals provincesByCountry;
     const ProvincesAtCapitals& provincesInCountryOrder(std::size_t numCells) const;
+    // The funding walks take the projects by groups that pay into provinces no other group pays
+    // into, each group in the list's order: every province and project sees its sums in the order
+    // of a walk over the list, and a group's provinces stay in the caches while it is funded.
+    struct FundingGroups {
+        // Per province, the one above it in its group's tree.
+        std::vector<int> up;
+        std::vector<int> groupOfRoot;
+        // Per country, the group of its provinces, -1 without any.
+        std::vector<int> groupOfCountry;
+        std::vector<int> groupOfProject;
+        // Positions in `projects` by group; a group's first in `order` at start[group].
+        std::vector<std::uint32_t> order;
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> next;
+    };
+    FundingGroups fundingGroups;
+    // False, grouping nothing, where a project or country names a province or country of another
+    // game; the walks over the list serve then. The payers come from the index.
+    bool groupProjectsByPayers();
+    void planInListOrder();
+    void payInListOrder();
     void seedCountries(int numPlayers);
     void startProvinceProjects(GameHexCell* cl, Province* prov);
     void markSeen(const Country* con, const GameHexCell* cl);
@@ -510,11 +550,13 @@ private:
     // By block: the clock when a free cell there was last taken.
     std::vector<std::uint32_t> takenStamps;
     // By country arId: the start of the last city-site test that ruled every site out, and the
-    // cells the country has seen since; kept only while the list stays short.
+    // cells the country has seen since; kept only while the list stays short. With the same
+    // capitals, the cells the test found too near them stay too near, whatever sight is added.
     struct NoCitySite {
         bool held = false;
         std::vector<int> start;
         std::vector<int> seenSince;
+        std::vector<int> near;
     };
     std::vector<NoCitySite> noCitySites;
     std::uint32_t searchClock = 0;
@@ -536,6 +578,8 @@ private:
     const std::vector<std::uint8_t>& listCellKinds();
     std::vector<std::uint32_t> nearMarks;
     std::uint32_t nearGeneration = 0;
+    // The cells the last city-site test marked near a capital.
+    std::vector<int> nearCells;
     // The city-site test's next ring of cells, kept to spare an allocation per call.
     std::vector<int> nearNextRing;
     std::uint32_t tickSearchClock();

@@ -372,6 +372,18 @@ void GameHexMap::indexProject(Project* pr) const {
         addTo(ix.onCell, pr->attachedCell->linearArId, pr);
     }
     if (kind == C::PROJ_PROPAGANDA) ix.propaganda.push_back(pr);
+    ProjectIndex::Payer payer;
+    using PaidBy = ProjectIndex::PaidBy;
+    if (pr->isCountryLevel) {
+        if (pr->countryOwner != nullptr) {
+            payer.of = isOwnCountry(pr->countryOwner) ? PaidBy::country : PaidBy::elsewhere;
+            payer.id = pr->countryOwner->arId;
+        }
+    } else if (pr->provOwner != nullptr) {
+        payer.of = isOwnProvince(pr->provOwner) ? PaidBy::province : PaidBy::elsewhere;
+        payer.id = pr->provOwner->arId;
+    }
+    ix.payers.push_back(payer);
     ++ix.indexed;
     ix.last = pr;
 }
@@ -382,6 +394,7 @@ void GameHexMap::reindexProjects() const {
         for (auto& l : *lists) l.clear();
     }
     ix.propaganda.clear();
+    ix.payers.clear();
     ix.indexed = 0;
     ix.last = nullptr;
     for (const auto& p : projects) indexProject(p.get());

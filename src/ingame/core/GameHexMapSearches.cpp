@@ -940,6 +940,10 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         // Late in the game most countries see only taken land: nothing to walk for.
         if (id >= noCitySites.size()) noCitySites.resize(id + 1);
         NoCitySite& ns = noCitySites[id];
+        if (!stillRuledOut) {
+            ns.near = nearCells;
+            std::sort(ns.near.begin(), ns.near.end());
+        }
         ns.held = true;
         ns.start = searchStart;
         ns.seenSince.clear();
@@ -988,10 +992,12 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     std::vector<int>& ring = searchFrontier;
     std::vector<int>& next = nearNextRing;
     ring.clear();
+    nearCells.clear();
     for (const Province* p : cnt->provsList) {
         if (const GameHexCell* cap = capitalCell(p)) {
             nearMarks[static_cast<std::size_t>(cap->linearArId)] = gen;
             ring.push_back(cap->linearArId);
+            nearCells.push_back(cap->linearArId);
         }
     }
     listOpenLand();
@@ -1008,6 +1014,7 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
                 next.push_back(n);
             }
         }
+        nearCells.insert(nearCells.end(), next.begin(), next.end());
         ring.swap(next);
     }
     ring.clear();
@@ -1037,20 +1044,72 @@ bool GameHexMap::noCitySiteCanExist(const Country* cnt) {
     return !site;
 }
 
-bool GameHexMap::noCitySiteStillRuledOut(const Country* cnt) const {
+bool GameHexMap::noCitySiteStillRuledOut(const Country* cnt) {
     const auto id = static_cast<std::size_t>(cnt->arId);
-    if (id >= noCitySites.size() || !noCitySites[id].held || noCitySites[id].start != searchStart)
-        return false;
+    if (id >= noCitySites.size() || !noCitySites[id].held) return false;
+    const NoCitySite& ns = noCitySites[id];
     const auto seen = sightOf(cnt);
     if (seen == nullptr) return false;
+    // Expansion changes a few own cells at a time; only they and their neighbours can be new sites.
+    if (ns.start != searchStart) {
+        if (!listChangedOwnCells(ns.start, searchStart)) return false;
+        // Where the test looked: own cells, and others only where seen.
+        const auto couldBeSite = [&](const GameHexCell* c) {
+            if (seen[c->linearArId] != 1 && c->getOwnerCountry() != cnt) return false;
+            return !std::binary_search(ns.near.begin(), ns.near.end(), c->linearArId) &&
+                   mayHoldCitySite(c, cnt, seen);
+        };
+        for (const int at : changedOwnCells) {
+            const GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
+            if (couldBeSite(c)) return false;
+            for (const GameHexCell* n : c->neighBours) {
+                if (couldBeSite(n)) return false;
+            }
+        }
+    }
     // Without the nearness to a capital, which more sight only widens.
-    for (const int at : noCitySites[id].seenSince) {
+    for (const int at : ns.seenSince) {
         const GameHexCell* c = linearCells[static_cast<std::size_t>(at)];
         if (mayHoldCitySite(c, cnt, seen)) return false;
         for (const GameHexCell* n : c->neighBours) {
             if (mayHoldCitySite(n, cnt, seen)) return false;
         }
     }
+    return true;
+}
+
+// A start is, province by province: the capital's linearArId (or -1), the number of cells, then
+// each cell's linearArId times two plus one where it feeds.
+bool GameHexMap::listChangedOwnCells(const std::vector<int>& was, const std::vector<int>& now) {
+    changedOwnCells.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < was.size() && j < now.size()) {
+        if (was[i] != now[j]) return false;
+        i += 2 + static_cast<std::size_t>(was[i + 1]);
+        j += 2 + static_cast<std::size_t>(now[j + 1]);
+    }
+    if (i != was.size() || j != now.size()) return false;
+    if (startMarks.size() != linearCells.size()) startMarks.assign(linearCells.size(), 0);
+    const auto forEachCell = [](const std::vector<int>& start, auto&& f) {
+        for (std::size_t k = 0; k < start.size(); k += 2 + static_cast<std::size_t>(start[k + 1])) {
+            const std::size_t end = k + 2 + static_cast<std::size_t>(start[k + 1]);
+            for (std::size_t e = k + 2; e < end; ++e) f(start[e]);
+        }
+    };
+    forEachCell(was, [this](int e) {
+        startMarks[static_cast<std::size_t>(e / 2)] = static_cast<std::uint8_t>(1 + e % 2);
+    });
+    forEachCell(now, [this](int e) {
+        std::uint8_t& m = startMarks[static_cast<std::size_t>(e / 2)];
+        if (m != 1 + e % 2) changedOwnCells.push_back(e / 2);
+        m = 0;
+    });
+    forEachCell(was, [this](int e) {
+        std::uint8_t& m = startMarks[static_cast<std::size_t>(e / 2)];
+        if (m != 0) changedOwnCells.push_back(e / 2);
+        m = 0;
+    });
     return true;
 }
 
@@ -1082,26 +1141,27 @@ void GameHexMap::walkCells2FoundCity(const Country* cnt, Containers& res) {
         if (GameHexCell* cap = capitalCell(p)) walk.push_back(cap->linearArId);
     }
     // Steps over seen land from the nearest own capital, less one: its neighbours get 0. The
-    // capitals start unmarked, so a capital may be reached and listed again.
+    // capitals start unmarked, so a capital may be reached and listed again. The land is read
+    // from the flat kinds, the cells only for the sites' own tests.
+    const std::uint8_t* kinds = listCellKinds().data();
     for (std::size_t k = 0; k < walk.size(); ++k) {
         const int c = walk[k];
-        if (isWater(linearCells[static_cast<std::size_t>(c)])) continue;
+        if ((kinds[c] & waterKind) != 0) continue;
         const double val = dist[static_cast<std::size_t>(c)] + 1;
         for (std::size_t d = 0; d < 6; ++d) {
             const int n = neighbourIds[static_cast<std::size_t>(c) * 6 + d];
             if (n < 0) continue;
             const double was = dist[static_cast<std::size_t>(n)];
             if (was != -1 && val >= was) continue;
-            if (seen == nullptr || seen[n] != 1 || isWater(linearCells[static_cast<std::size_t>(n)]))
-                continue;
+            if (seen == nullptr || seen[n] != 1 || (kinds[n] & waterKind) != 0) continue;
             dist[static_cast<std::size_t>(n)] = val;
             walk.push_back(n);
         }
     }
     for (const int id : walk) {
-        GameHexCell* c = linearCells[static_cast<std::size_t>(id)];
         const double d = dist[static_cast<std::size_t>(id)];
-        if (!isUsableLand(c) || d < 3) continue;
+        if (d < 3 || (kinds[id] & usableLandKind) == 0) continue;
+        GameHexCell* c = linearCells[static_cast<std::size_t>(id)];
         const Country* owner = c->getOwnerCountry();
         if (owner != nullptr && owner != cnt) continue;
         bool food = false;

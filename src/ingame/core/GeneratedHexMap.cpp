@@ -1068,21 +1068,30 @@ void GeneratedHexMap::createHillsAndMountains() {
 }
 
 void GeneratedHexMap::fillClimate() {
+    // Only the land reads the climate: the noise is made for land pixels alone (the bitmaps are rows
+    // of the grid's x, so the mask is laid out by row).
+    std::vector<std::uint8_t>& landPixels = climateListed;
+    landPixels.assign(cellsProps.size(), 0);
+    for (const GeneratedCellProperties* c : landCells) {
+        const int i = indexOf(c);
+        landPixels[static_cast<std::size_t>(i % dim_j) * static_cast<std::size_t>(dim_i) +
+                   static_cast<std::size_t>(i / dim_j)] = 1;
+    }
     const int temperatureSeed = truncToInt(random() * 255);
-    platform::FractalNoise::fill(temperatureBMD, dim_i / 20.0, dim_j / 20.0, 3, temperatureSeed, true);
+    platform::FractalNoise::fill(temperatureBMD, dim_i / 20.0, dim_j / 20.0, 3, temperatureSeed, true,
+                                 landPixels);
     const int humiditySeed = truncToInt(random() * 255);
-    platform::FractalNoise::fill(humidityBMD, dim_i / 5.0, dim_j / 5.0, 3, humiditySeed, true);
+    platform::FractalNoise::fill(humidityBMD, dim_i / 5.0, dim_j / 5.0, 3, humiditySeed, true, landPixels);
     const double polar = std::max(std::abs(LATITUDE_MIN), std::abs(LATITUDE_MAX));
-    // Each cell's values depend on it alone, so the land is visited in index order, off a mark per
-    // cell: the values' arrays and the bitmaps are read in order instead of where the list jumps.
+    // Each cell's values depend on it alone, so the land is visited in index order, off the mask:
+    // the values' arrays are read in order instead of where the list jumps.
     WorldValues& w = world;
-    std::vector<std::uint8_t>& listed = climateListed;
-    listed.assign(cellsProps.size(), 0);
-    for (const GeneratedCellProperties* c : landCells) listed[static_cast<std::size_t>(indexOf(c))] = 1;
     for (int x = 0; x < dim_i; ++x) {
         for (int y = 0; y < dim_j; ++y) {
+            if (!landPixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dim_i) +
+                            static_cast<std::size_t>(x)])
+                continue;
             const auto i = static_cast<std::size_t>(linearIndex(x, y));
-            if (!listed[i]) continue;
             const double t = temperatureBMD.getPixel(x, y) & 0xFF;
             const double h = humidityBMD.getPixel(x, y) & 0xFF;
             // The latitude as the grid gives the record.

@@ -118,13 +118,24 @@ double FractalNoise::sample(double x, double y) const {
 void FractalNoise::fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch) {
     const FractalNoise noise(bitmap.width(), bitmap.height(), baseX, baseY, octaves, seed, stitch);
     if (!noise.valid()) return;
-    noise.fillPixels(bitmap);
+    noise.fillPixels(bitmap, nullptr);
+}
+
+void FractalNoise::fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch,
+                        const std::vector<std::uint8_t>& wanted) {
+    if (wanted.size() != static_cast<std::size_t>(std::max(bitmap.width(), 0)) *
+                             static_cast<std::size_t>(std::max(bitmap.height(), 0)))
+        return;
+    const FractalNoise noise(bitmap.width(), bitmap.height(), baseX, baseY, octaves, seed, stitch);
+    if (!noise.valid()) return;
+    noise.fillPixels(bitmap, wanted.data());
 }
 
 // The same sums as sample() at every pixel, in the same order, so the field is bit for bit the one
 // sample() gives. What depends on one axis only (lattice cell, fraction, fade) is worked out once per
 // column and once per row, and a gradient once per lattice corner met along a row, not per pixel.
-void FractalNoise::fillPixels(Bitmap& bitmap) const {
+// With a mask, a row without a wanted pixel and a run without one are passed over.
+void FractalNoise::fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const {
     const int width = bitmap.width();
     const int height = bitmap.height();
     struct Axis {
@@ -196,7 +207,17 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
     }
     std::vector<std::uint8_t> slotLo(widest), slotHi(widest);
     std::vector<double> sums(static_cast<std::size_t>(width));
+    // Wanted pixels of the row before each pixel, so a run's share is a difference.
+    std::vector<int> wantedBefore(static_cast<std::size_t>(width) + 1, 0);
+    const auto wantedIn = [&](const Run& run) { return wantedBefore[run.end] != wantedBefore[run.begin]; };
     for (int y = 0; y < height; ++y) {
+        const std::uint8_t* rowWanted =
+            wanted != nullptr ? wanted + static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+                              : nullptr;
+        if (rowWanted != nullptr) {
+            for (int x = 0; x < width; ++x) wantedBefore[x + 1] = wantedBefore[x] + (rowWanted[x] != 0);
+            if (wantedBefore[width] == 0) continue;
+        }
         std::fill(sums.begin(), sums.end(), 0.0);
         for (std::size_t k = 0; k < octaves_.size(); ++k) {
             const Octave& o = octaves_[k];
@@ -226,6 +247,7 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
             double* out = sums.data();
             for (std::size_t r = runStart[k]; r < runStart[k + 1]; ++r) {
                 const Run& run = runs[r];
+                if (rowWanted != nullptr && !wantedIn(run)) continue;
                 const std::uint8_t g00 = slotLo[run.lo], g01 = slotHi[run.lo];
                 const std::uint8_t g10 = slotLo[run.hi], g11 = slotHi[run.hi];
                 const double x00 = kGradX[g00], y00 = kGradY[g00] * fv;
@@ -242,6 +264,7 @@ void FractalNoise::fillPixels(Bitmap& bitmap) const {
             }
         }
         for (int x = 0; x < width; ++x) {
+            if (rowWanted != nullptr && rowWanted[x] == 0) continue;
             const double grey = std::clamp(
                 127.5 + 127.5 * sums[static_cast<std::size_t>(x)] / (kNoiseMax * amplitudeSum_), 0.0, 255.0);
             // The floor, capped at 255: below 255 the grey is not negative, so truncation is the floor

@@ -23,6 +23,10 @@ public:
 
     // Fills the whole bitmap with grey noise of its own size; leaves it as it is on bad input.
     static void fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch);
+    // The same field, set only where wanted (a byte per pixel, row by row) is not 0: the other pixels
+    // keep what they held. A mask of another size than the bitmap leaves it as it is.
+    static void fill(Bitmap& bitmap, double baseX, double baseY, int octaves, int seed, bool stitch,
+                     const std::vector<std::uint8_t>& wanted);
 
 private:
     struct Octave {
@@ -37,7 +41,8 @@ private:
     };
 
     double gradientNoise(const Octave& octave, double u, double v) const;
-    void fillPixels(Bitmap& bitmap) const;
+    // wanted as in fill, or nullptr for every pixel.
+    void fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const;
 
     std::vector<Octave> octaves_;
     double amplitudeSum_ = 0;

@@ -5,7 +5,32 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+// Reads the projects' index.
+struct GameHexMapProjectsPeer {
+    // The first listed project whose payer in the index is not the record's province (or country,
+    // for a country-level one), or -1.
+    static long firstPayerOutOfStep(const GameHexMap& m) {
+        using PaidBy = GameHexMap::ProjectIndex::PaidBy;
+        const auto& payers = m.indexedProjects().payers;
+        for (std::size_t k = 0; k < m.projects.size(); ++k) {
+            const Project* pr = m.projects[k].get();
+            PaidBy of = PaidBy::nobody;
+            int id = -1;
+            if (pr->isCountryLevel && pr->countryOwner != nullptr) {
+                of = m.isOwnCountry(pr->countryOwner) ? PaidBy::country : PaidBy::elsewhere;
+                id = pr->countryOwner->arId;
+            } else if (!pr->isCountryLevel && pr->provOwner != nullptr) {
+                of = m.isOwnProvince(pr->provOwner) ? PaidBy::province : PaidBy::elsewhere;
+                id = pr->provOwner->arId;
+            }
+            if (k >= payers.size() || payers[k].of != of || payers[k].id != id) return static_cast<long>(k);
+        }
+        return payers.size() == m.projects.size() ? -1 : static_cast<long>(m.projects.size());
+    }
+};
 
 // What must hold between moves of any game; each check gives the first broken rule, or "".
 namespace invariants {
@@ -96,7 +121,106 @@ inline std::string ofTheProjectLookups(const GameHexMap& m) {
         if (got != walk(cnt.get(), nullptr, Rux3Consts::PROJ_PROPAGANDA))
             return "the propaganda of " + cnt->toString();
     }
+    if (const long k = GameHexMapProjectsPeer::firstPayerOutOfStep(m); k >= 0)
+        return "the payer of project " + std::to_string(k);
     return "";
+}
+
+// What a walk over the projects in list order gives, on copies: each active project's weight in
+// every province it pays from, then each project's shares in turn, province by province in its
+// country's order, resource by resource. Every paying province is one of `provs`.
+struct Funded {
+    struct Pools {
+        ResourceVector spend, denominators, converted;
+    };
+    std::vector<Pools> pools;
+    std::vector<ResourceVector> gathered;
+};
+
+inline Funded fundedByWalkingTheList(const std::vector<Project*>& projects,
+                                     const std::vector<Province*>& provs) {
+    constexpr int kParams = Rux3Consts::CONST_NUM_PARAMS;
+    Funded f;
+    std::unordered_map<const Province*, std::size_t> at;
+    for (const Province* p : provs) {
+        at.emplace(p, f.pools.size());
+        f.pools.push_back({p->resources2Spend2Projects, p->resourcesDenominators4Projects,
+                           p->resourcesConvertedFromPrevTurn});
+    }
+    for (const Project* pr : projects) f.gathered.push_back(pr->gatheredResources);
+    const auto payers = [&](const Project* pr) {
+        std::vector<std::size_t> from;
+        if (!pr->isCountryLevel) {
+            if (pr->provOwner != nullptr) from.push_back(at.at(pr->provOwner));
+        } else if (pr->countryOwner != nullptr) {
+            for (const Province* p : pr->countryOwner->provsList) from.push_back(at.at(p));
+        }
+        return from;
+    };
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        if (!projects[k]->isActive) continue;
+        for (const std::size_t i : payers(projects[k])) {
+            for (int r = 0; r < kParams; ++r) {
+                if (f.gathered[k][r] < projects[k]->requiredResources[r])
+                    f.pools[i].denominators[r] += projects[k]->weight;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        if (!projects[k]->isActive) continue;
+        const double weight = projects[k]->weight;
+        for (const std::size_t i : payers(projects[k])) {
+            for (int r = 0; r < kParams; ++r) {
+                const double need = projects[k]->requiredResources[r] - f.gathered[k][r];
+                if (need <= 0) continue;
+                Funded::Pools& pool = f.pools[i];
+                const double d = pool.denominators[r];
+                const double share = d > 0 ? pool.spend[r] * weight / d : 0;
+                pool.denominators[r] -= weight;
+                pool.spend[r] -= share;
+                if (share > need) {
+                    f.gathered[k][r] += need;
+                    pool.converted[r] += share - need;
+                } else {
+                    f.gathered[k][r] += share;
+                }
+            }
+        }
+    }
+    return f;
+}
+
+// The move's funding of every project, bit for bit as the walk over the list gives it, on the
+// model as it stands; the model is left as it was.
+inline std::string ofTheFunding(GameHexMap& m) {
+    std::vector<Project*> projects;
+    for (const auto& p : m.projects) projects.push_back(p.get());
+    std::vector<Province*> provs;
+    for (const auto& p : m.provinces) provs.push_back(p.get());
+    const Funded before = fundedByWalkingTheList({}, provs);
+    std::vector<ResourceVector> gatheredBefore;
+    for (const Project* pr : projects) gatheredBefore.push_back(pr->gatheredResources);
+    const Funded plain = fundedByWalkingTheList(projects, provs);
+    m.fundProjects(true, true);
+    std::string broken;
+    for (std::size_t k = 0; k < projects.size() && broken.empty(); ++k) {
+        if (projects[k]->gatheredResources != plain.gathered[k])
+            broken = "the funding of project " + std::to_string(k);
+    }
+    for (std::size_t i = 0; i < provs.size() && broken.empty(); ++i) {
+        const Province* p = provs[i];
+        if (p->resources2Spend2Projects != plain.pools[i].spend ||
+            p->resourcesDenominators4Projects != plain.pools[i].denominators ||
+            p->resourcesConvertedFromPrevTurn != plain.pools[i].converted)
+            broken = "the pools of " + p->toString();
+    }
+    for (std::size_t k = 0; k < projects.size(); ++k) projects[k]->gatheredResources = gatheredBefore[k];
+    for (std::size_t i = 0; i < provs.size(); ++i) {
+        provs[i]->resources2Spend2Projects = before.pools[i].spend;
+        provs[i]->resourcesDenominators4Projects = before.pools[i].denominators;
+        provs[i]->resourcesConvertedFromPrevTurn = before.pools[i].converted;
+    }
+    return broken;
 }
 
 // The planner's plans and projects: each running propaganda has its plan, each plan one project.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -17,10 +19,14 @@ using Cell = GeneratedCellProperties;
 TEST(GeneratedHexMapClimate, NoiseFieldsTakeTheirSeedsAndPeriodsFromTheGenerator) {
     GeneratedHexMap m(0, 0);
     m.setMapSides(40, 40);
-    Cell* c = m.cellAt(13, 20);
-    c->reset();
-    c->isLand = true;
-    m.landCells.push_back(c);
+    // Land in a few places, the first and last columns and rows among them; only land reads the fields.
+    const int land[][2] = {{13, 20}, {0, 0}, {39, 39}, {0, 39}, {39, 0}, {14, 20}, {13, 21}, {27, 5}};
+    for (const auto& p : land) {
+        Cell* c = m.cellAt(p[0], p[1]);
+        c->reset();
+        c->isLand = true;
+        m.landCells.push_back(c);
+    }
     m.setSeedForTests(4242);
     GeneratedHexMap twin(0, 0);
     twin.setSeedForTests(4242);
@@ -31,13 +37,19 @@ TEST(GeneratedHexMapClimate, NoiseFieldsTakeTheirSeedsAndPeriodsFromTheGenerator
     platform::FractalNoise::fill(temperature, 2, 2, 3, static_cast<int>(Peer::random(twin) * 255), true);
     platform::FractalNoise::fill(humidity, 8, 8, 3, static_cast<int>(Peer::random(twin) * 255), true);
     EXPECT_EQ(Peer::random(m), Peer::random(twin));  // exactly two draws
-    for (int x = 0; x < 40; ++x) {
-        for (int y = 0; y < 40; ++y) {
-            ASSERT_EQ(Peer::temperature(m).getPixel(x, y), temperature.getPixel(x, y)) << x << "," << y;
-            ASSERT_EQ(Peer::humidity(m).getPixel(x, y), humidity.getPixel(x, y)) << x << "," << y;
-        }
+    for (const auto& p : land) {
+        const int x = p[0], y = p[1];
+        ASSERT_EQ(Peer::temperature(m).getPixel(x, y), temperature.getPixel(x, y)) << x << "," << y;
+        ASSERT_EQ(Peer::humidity(m).getPixel(x, y), humidity.getPixel(x, y)) << x << "," << y;
+        const double polar = 1 - std::abs(m.latitudeOfRow(y)) / 70;
+        const double t = polar * (temperature.getPixel(x, y) & 0xFF) / 255;
+        EXPECT_EQ(m.cellAt(x, y)->landTempAdjusted, t) << x << "," << y;
+        EXPECT_EQ(m.cellAt(x, y)->landHumidityAdjusted, std::min(t, (humidity.getPixel(x, y) & 0xFF) / 255.0))
+            << x << "," << y;
     }
-    EXPECT_DOUBLE_EQ(c->landTempAdjusted, (temperature.getPixel(13, 20) & 0xFF) / 255.0);  // the equator
+    EXPECT_DOUBLE_EQ(m.cellAt(13, 20)->landTempAdjusted,
+                     (temperature.getPixel(13, 20) & 0xFF) / 255.0);  // the equator
+    EXPECT_EQ(m.cellAt(20, 20)->landTempAdjusted, 0);                 // sea keeps no climate
 }
 
 // A band whose share is 0 stays empty even when every value, and with it the bin width, is 0.

@@ -205,6 +205,46 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerIsAskedAgainOnceSightOrLandGrows) {
     }
 }
 
+// An empty city-site answer outlives own cells gained where no site can be, and is asked again
+// once a gained cell, or a change in what an own cell feeds, could make one.
+TEST(KeptSearches, AnEmptyCitySiteAnswerFollowsTheOwnCellsThatChange) {
+    // Tundra feeds one: a site needs a neighbour with a field.
+    ProjectsWorld w(24, 6);
+    for (int x = 0; x < 24; ++x) {
+        for (int y = 0; y < 6; ++y) w.shape(x, y, C::LAND_TUNDRA);
+    }
+    w.start();
+    Country* own = w.country();
+    Country* other = w.country();
+    Province* home = w.bareProvince(own, 3, 3, {});
+    w.bareProvince(other, 20, 3, {});
+    w.seeAll(own);
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+        bool empty;
+    };
+    const std::vector<Step> steps = {
+        {"a cell next to the capital joins", [&] { w.model->attachCell2Province(w.cell(4, 3), home); }, true},
+        {"a far cell that feeds nothing joins", [&] { w.model->attachCell2Province(w.cell(12, 3), home); },
+         true},
+        {"a field makes the far cell feed its free neighbours",
+         [&] { w.cell(12, 3)->buildBuilding(C::BLDG_FIELD); }, false},
+    };
+    ASSERT_TRUE(ask(w, own, -1, C::PROJ_CITYBUILD).empty());
+    for (const Step& s : steps) {
+        s.change();
+        const std::uint64_t reused = w.model->keptSearchCounts().reused;
+        const Answer got = ask(w, own, -1, C::PROJ_CITYBUILD);
+        EXPECT_EQ(got.empty(), s.empty) << s.name;
+        EXPECT_EQ(w.model->keptSearchCounts().reused > reused, s.empty)
+            << s.name << ": an empty answer is kept exactly while no site can have come";
+        EXPECT_EQ(got, askAnew(w, own, -1, C::PROJ_CITYBUILD)) << s.name;
+        // Asked anew, the searches were forgotten: the next step starts from a kept answer again.
+        ask(w, own, -1, C::PROJ_CITYBUILD);
+    }
+}
+
 // An empty exploration answer is handed out again while the own cells and the scoutable land
 // stay the same, and searched again once either changes or sight is lost; new sight alone never
 // makes it wrong.

@@ -14,8 +14,9 @@ namespace {
 
 using C = Rux3Consts;
 
-// The lookups go through an index of the projects; a long seeded game starts, ends, repeats and
-// purges projects of every kind, and the lookups must keep giving what a walk over the list gives.
+// The lookups and the funding go through an index of the projects; a long seeded game starts,
+// ends, repeats and purges projects of every kind, and both must keep giving what a walk over the
+// list gives.
 TEST(ProjectLookups, AgreeWithAWalkOverTheListThroughALongGame) {
     platform::Random::seed(99);
     GeneratedHexMap gen(0, 0);
@@ -34,6 +35,7 @@ TEST(ProjectLookups, AgreeWithAWalkOverTheListThroughALongGame) {
         // Around the purges of every tenth move and in between.
         if (move % 10 == 0 || move % 10 == 1 || move % 10 == 5) {
             ASSERT_EQ(invariants::ofTheProjectLookups(*model), "") << "after move " << move;
+            ASSERT_EQ(invariants::ofTheFunding(*model), "") << "after move " << move;
         }
     }
     EXPECT_GT(model->countries.size(), 11u);  // colonies and new countries were indexed too
@@ -50,16 +52,27 @@ TEST(ProjectLookups, FollowProjectsAddedEndedAndPurged) {
     Project* bld = w.model->startProject(7, 6, C::PROJ_BUILDING, C::BLDG_FIELD, b->arId, pb->arId);
     ASSERT_NE(expl, nullptr);
     ASSERT_NE(bld, nullptr);
+    // The funding is checked on pools of its own in every province, so every share shows.
+    const auto fundingAgrees = [&w] {
+        for (const auto& p : w.model->provinces) {
+            p->resourcesDenominators4Projects.fill(0);
+            for (int r = 0; r < C::CONST_NUM_PARAMS; ++r)
+                p->resources2Spend2Projects[r] = 5 + r + 7 * p->arId;
+        }
+        return invariants::ofTheFunding(*w.model);
+    };
     EXPECT_EQ(w.model->getProjectOfProperties(a, nullptr, C::PROJ_EXPLORATION), expl);
     EXPECT_EQ(w.model->getProjectOfProperties(b, nullptr, C::PROJ_EXPLORATION), nullptr);
     EXPECT_EQ(w.model->getProjectOfProperties(nullptr, pb, C::PROJ_BUILDING, w.cell(7, 6)), bld);
     EXPECT_EQ(w.model->getProjectOfProperties(nullptr, pa, C::PROJ_BUILDING), nullptr);
     EXPECT_EQ(w.model->getProjectOfProperties(nullptr, pb, C::PROJ_BUILDING, w.cell(7, 5)), nullptr);
+    EXPECT_EQ(fundingAgrees(), "");
 
     // The cell's land plan is void once the cell changes hands, found through the cell's list.
     w.model->attachCell2Province(w.cell(7, 6), pa);
     EXPECT_FALSE(bld->isActive);
     EXPECT_EQ(w.model->getProjectOfProperties(nullptr, pb, C::PROJ_BUILDING), nullptr);
+    EXPECT_EQ(fundingAgrees(), "");
 
     // One added as a record of its own, the way a test or a loader would; it needs more than
     // anyone gathers, and the planners stay idle, so it is still running after the purge.
@@ -72,6 +85,7 @@ TEST(ProjectLookups, FollowProjectsAddedEndedAndPurged) {
     own->requiredResources[C::PARAM_SENTRY] = 1e9;
     Project* added = w.model->addProject(std::move(own));
     EXPECT_EQ(w.model->getProjectOfProperties(b, nullptr, C::PROJ_EXPLORATION), added);
+    EXPECT_EQ(fundingAgrees(), "");
 
     // An ended project is found no more, before and after the purge; the others still are.
     w.model->fixProjectCompletion(expl, false, true);
@@ -82,6 +96,7 @@ TEST(ProjectLookups, FollowProjectsAddedEndedAndPurged) {
     EXPECT_EQ(w.model->getProjectOfProperties(a, nullptr, C::PROJ_EXPLORATION), nullptr);
     EXPECT_EQ(w.model->getProjectOfProperties(b, nullptr, C::PROJ_EXPLORATION), added);
     EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");
+    EXPECT_EQ(fundingAgrees(), "");
 
     // A list changed behind the index's back is indexed again before the next lookup.
     auto behind = std::make_unique<Project>();
@@ -91,6 +106,7 @@ TEST(ProjectLookups, FollowProjectsAddedEndedAndPurged) {
     w.model->projects.push_back(std::move(behind));
     EXPECT_EQ(w.model->getProjectOfProperties(a, nullptr, C::PROJ_EXPLORATION),
               w.model->projects.back().get());
+    EXPECT_EQ(fundingAgrees(), "");
     w.model->clearProjects();
     EXPECT_EQ(w.model->getProjectOfProperties(b, nullptr, C::PROJ_EXPLORATION), nullptr);
     EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");

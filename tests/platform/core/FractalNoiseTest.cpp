@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "platform/core/Bitmap.h"
 
@@ -170,6 +173,47 @@ TEST(FractalNoise, FillGivesTheGreyOfSampleAtEveryPixel) {
                 ASSERT_EQ(b.getPixel(x, y), g * 0x010101u) << c.w << "x" << c.h << " at " << x << "," << y;
             }
         }
+    }
+}
+
+// A masked fill gives every wanted pixel the grey of the whole fill and leaves the others as they were:
+// lone pixels, runs cut at a pixel's edge, rows without one, all and none.
+TEST(FractalNoise, MaskedFillSetsTheWantedPixelsOnly) {
+    constexpr int w = 61;
+    constexpr int h = 23;
+    constexpr std::uint32_t before = 0x123456;
+    const auto blob = [](int x, int y) { return (x - 30) * (x - 30) + 4 * (y - 11) * (y - 11) < 300; };
+    const auto lone = [](int x, int y) { return (x * 7 + y * 3) % 11 == 0; };
+    const auto edges = [](int x, int y) { return y % 5 != 2 && (x == 0 || x == w - 1 || x % 9 == 4); };
+    const auto all = [](int, int) { return true; };
+    const auto none = [](int, int) { return false; };
+    const std::function<bool(int, int)> masks[] = {blob, lone, edges, all, none};
+    for (const bool stitch : {true, false}) {
+        Bitmap whole(w, h);
+        FractalNoise::fill(whole, 6.1, 4.6, 3, 77, stitch);
+        for (std::size_t m = 0; m < std::size(masks); ++m) {
+            std::vector<std::uint8_t> wanted(static_cast<std::size_t>(w * h));
+            Bitmap b(w, h);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    wanted[static_cast<std::size_t>(y * w + x)] = masks[m](x, y) ? 1 : 0;
+                    b.setPixel(x, y, before);
+                }
+            }
+            FractalNoise::fill(b, 6.1, 4.6, 3, 77, stitch, wanted);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t expected = masks[m](x, y) ? whole.getPixel(x, y) : before;
+                    ASSERT_EQ(b.getPixel(x, y), expected) << "mask " << m << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    // A mask that does not match the bitmap's size sets nothing.
+    Bitmap b(4, 3);
+    FractalNoise::fill(b, 2, 2, 3, 5, true, std::vector<std::uint8_t>(11, 1));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(b.getPixel(x, y), 0u);
     }
 }
 
