@@ -299,6 +299,39 @@ void GeneratedHexMap::subdivideRect(int xLeft, int yTop, int xRight, int yBottom
     }
 }
 
+namespace {
+
+// The height across an edge's midpoint from the centre, for GeneratedHexMap::getCellHeightSymmetricalTo;
+// inline, as every square of the subdivision asks it up to four times.
+[[gnu::always_inline]] inline int mirroredHeight(const HeightGrid& cells, int xc, int yc, int xa, int ya,
+                                                 int xb, int yb, int xLeft, int yTop, int xRight,
+                                                 int yBotton) {
+    if (xa == xb) {
+        const int m = 2 * xa - xc;
+        int last = -1;
+        for (int px = m - 2; px <= m + 2; ++px) {
+            if (px < xLeft || px > xRight) {
+                last = 0;
+                continue;
+            }
+            last = truncToInt(cells[px][yc]);
+            if (last != -1) return last;
+        }
+        return last;
+    }
+    if (ya == yb) {
+        const int m = 2 * ya - yc;
+        for (int py = m - 2; py <= m + 2; ++py) {
+            if (py < yTop || py > yBotton) continue;
+            const int h = truncToInt(cells[xc][py]);
+            if (h != -1) return h;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 int GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, int yTop, int xRight,
                                    int yBotton) {
     const int cx = (x0 + x1) / 2;
@@ -323,7 +356,7 @@ int GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, in
 
     const auto midpoint = [&](int mx, int my, int xa, int ya, int xb, int yb) {
         if (cells[mx][my] != -1) return;
-        const int mirrored = getCellHeightSymmetricalTo(cx, cy, xa, ya, xb, yb, xLeft, yTop, xRight, yBotton);
+        const int mirrored = mirroredHeight(cells, cx, cy, xa, ya, xb, yb, xLeft, yTop, xRight, yBotton);
         double v = mirrored != -1 ? (cells[xa][ya] + cells[xb][yb] + centre + mirrored) / 4
                                   : (cells[xa][ya] + cells[xb][yb] + centre) / 3;
         if (v < 0) v = 0;
@@ -335,7 +368,9 @@ int GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, in
     midpoint(cx, y0, x0, y0, x1, y0);  // north
     midpoint(cx, y1, x0, y1, x1, y1);  // south
 
-    // The rectangle's rim is held at the floor, so the grid's outer ring ends as deep sea.
+    // The rectangle's rim is held at the floor, so the grid's outer ring ends as deep sea. The points
+    // lie within the square, so only a square on the rim has one there.
+    if (x0 != xLeft && x1 != xRight && y0 != yTop && y1 != yBotton) return set;
     const auto floorOnRim = [&](int px, int py) {
         if (px == xLeft || px == xRight || py == yTop || py == yBotton) cells[px][py] = 0;
     };
@@ -349,28 +384,7 @@ int GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, in
 
 int GeneratedHexMap::getCellHeightSymmetricalTo(int xc, int yc, int xa, int ya, int xb, int yb, int xLeft,
                                                 int yTop, int xRight, int yBotton) const {
-    if (xa == xb) {
-        const int m = 2 * xa - xc;
-        int last = -1;
-        for (int px = m - 2; px <= m + 2; ++px) {
-            if (px < xLeft || px > xRight) {
-                last = 0;
-                continue;
-            }
-            last = truncToInt(cells[px][yc]);
-            if (last != -1) return last;
-        }
-        return last;
-    }
-    if (ya == yb) {
-        const int m = 2 * ya - yc;
-        for (int py = m - 2; py <= m + 2; ++py) {
-            if (py < yTop || py > yBotton) continue;
-            const int h = truncToInt(cells[xc][py]);
-            if (h != -1) return h;
-        }
-    }
-    return -1;
+    return mirroredHeight(cells, xc, yc, xa, ya, xb, yb, xLeft, yTop, xRight, yBotton);
 }
 
 void GeneratedHexMap::defineWaterLevel(double perc, int xLeft, int yTop, int xRight, int yBotton) {
@@ -399,17 +413,28 @@ void GeneratedHexMap::defineWaterLevel(double perc, int xLeft, int yTop, int xRi
         }
     }
 
+    // Dividing first keeps the extremes at exactly +-255. The sign picks the divisor and the factor,
+    // and not a branch, so the loop runs two heights at a time.
+    const double level = waterLevel;  // a local: the stores below cannot change it
+    const double up = hi - level;
+    const double down = lo - level;
+    const int rows = yBotton - yTop + 1;
     for (int x = xLeft; x <= xRight; ++x) {
-        for (int y = yTop; y <= yBotton; ++y) {
-            const double h = cells[x][y] - waterLevel;
-            // Dividing first keeps the extremes at exactly +-255.
-            if (h > 0) {
-                cells[x][y] = h / (hi - waterLevel) * 255;
-            } else if (lo < waterLevel) {
-                cells[x][y] = h / (lo - waterLevel) * -255;
-            } else {
-                // The lowest height sits on a level left from an earlier search: it is the deepest water.
-                cells[x][y] = -255;
+        double* column = cells[x].data() + yTop;
+        if (lo < waterLevel) {
+            for (int y = 0; y < rows; ++y) {
+                const double h = column[y] - level;
+                const bool land = h > 0;
+                const double divisor = land ? up : down;
+                const double factor = land ? 255.0 : -255.0;
+                column[y] = h / divisor * factor;
+            }
+        } else {
+            // The lowest height sits on a level left from an earlier search: it is the deepest water.
+            for (int y = 0; y < rows; ++y) {
+                const double h = column[y] - level;
+                const double above = h / up * 255;
+                column[y] = h > 0 ? above : -255.0;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // One step of the world generator's xorshift source.
@@ -28,11 +29,14 @@ public:
             lane[0] = block == 0 ? after : at(block - 1);
             for (int l = 1; l < 4; ++l) lane[l] = jump.apply(lane[l - 1]);
             std::uint32_t* out = states.data() + block;
+            // The four runs as one vector: a step is then six operations for all four, and a row of
+            // the block one store.
+            Lanes runs = {lane[0], lane[1], lane[2], lane[3]};
             for (std::size_t i = 0; i < STRIDE; ++i) {
-                for (int l = 0; l < 4; ++l) {
-                    lane[l] = xorshiftStep(lane[l]);
-                    out[4 * i + static_cast<std::size_t>(l)] = lane[l];
-                }
+                runs ^= runs << 21;
+                runs ^= runs >> 3;
+                runs ^= runs << 4;
+                std::memcpy(out + 4 * i, &runs, sizeof runs);
             }
         }
     }
@@ -43,6 +47,8 @@ public:
     }
 
 private:
+    // Four states side by side (GCC and Clang vectors: SSE2 or NEON where there is one).
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
     static constexpr std::size_t STRIDE = 256;
     static constexpr std::size_t BLOCK = 4 * STRIDE;
 
