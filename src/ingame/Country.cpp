@@ -41,7 +41,7 @@ void readProvincesAhead(const std::vector<Province*>& provs, std::size_t k) {
     const auto& control = model->cellsMilControlByCountries;
     for (const int id : provs[k]->listedCellIds()) {
         if (id >= 0 && static_cast<std::size_t>(id) < control.size())
-            __builtin_prefetch(&control[static_cast<std::size_t>(id)]);
+            control[static_cast<std::size_t>(id)].prefetchRow();
     }
 }
 

@@ -41,7 +41,7 @@ void walkControlOfCells(const Province& prov, Change change) {
     const std::vector<GameHexCell*>& grid = model->linearCells;
     const std::size_t numRows = std::min(table.size(), grid.size());
     // The cell's row: by its listed id where the grid holds the cell there, else by the cell.
-    const auto rowAt = [&](std::size_t i) -> CountryRowsByCell<double>::Row* {
+    const auto rowAt = [&](std::size_t i) -> GameHexMap::MilControlRows::Row* {
         const GameHexCell* c = cells[i];
         const auto listed = static_cast<std::size_t>(ids[i]);
         if (ids[i] >= 0 && listed < numRows && grid[listed] == c) return &table[listed];
@@ -56,7 +56,7 @@ void walkControlOfCells(const Province& prov, Change change) {
     for (std::size_t i = 0; i < n; ++i) {
         if (i + rowAhead < n) {
             const auto listed = static_cast<std::size_t>(ids[i + rowAhead]);
-            if (listed < numRows) __builtin_prefetch(&table[listed]);
+            if (listed < numRows) table[listed].prefetchRow();
         }
         if (i + entriesAhead < n) {
             const auto listed = static_cast<std::size_t>(ids[i + entriesAhead]);

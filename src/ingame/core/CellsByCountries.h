@@ -218,8 +218,12 @@ private:
 // sparsely: a cell holds entries only for the countries that ever had a value there, in country
 // order, and every other country reads zero. A new country costs nothing until it holds a value,
 // a country that is gone costs only the entries it left, and no growth copies the table.
-template <typename T>
+// A row takes `rowBytes` (a whole number of cache lines): wider rows keep more entries in
+// themselves, for tables whose rows gather many countries over a game.
+template <typename T, std::size_t rowBytes = 64>
 class CountryRowsByCell {
+    static_assert(rowBytes % 64 == 0, "a row is whole cache lines");
+
 public:
     struct Entry {
         std::size_t country;
@@ -235,7 +239,7 @@ public:
 
     // A row holds its first few entries in itself, so most rows are one read of the table's own
     // memory; a row that grows past them moves them all to a block of its own.
-    class alignas(64) Row {
+    class alignas(rowBytes) Row {
         static_assert(std::is_trivially_copyable_v<T>, "entries are moved as bytes");
 
     public:
@@ -274,6 +278,14 @@ public:
         }
         // Asks for the entries' memory ahead of a read.
         void prefetch() const { __builtin_prefetch(first()); }
+        // Asks for the row's own lines ahead of a read, without reading it: with the entries of
+        // a row that did not grow out of itself.
+        void prefetchRow() const {
+            for (std::size_t at = 0; at < rowBytes; at += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
+        }
+        // The number of entries the row holds in itself before it moves them to a block.
+        static constexpr std::size_t entriesInRow() { return kInRow; }
         // The number of countries, as if every one had a value here.
         std::size_t size() const { return shared->countries; }
         bool empty() const { return shared->countries == 0; }
@@ -318,7 +330,7 @@ public:
 
     private:
         static constexpr std::uint32_t kInRow =
-            sizeof(Entry) <= 16 ? static_cast<std::uint32_t>((64 - 16) / sizeof(Entry)) : 1;
+            sizeof(Entry) <= 16 ? static_cast<std::uint32_t>((rowBytes - 16) / sizeof(Entry)) : 1;
 
         bool inRow() const { return room == kInRow; }
         Entry* first() { return inRow() ? here : away; }
@@ -377,6 +389,8 @@ public:
             Entry* away;
         };
     };
+
+    static_assert(sizeof(Entry) > 16 || sizeof(Row) == rowBytes, "a row fills its lines");
 
     CountryRowsByCell() = default;
     // The rows point back at their table.

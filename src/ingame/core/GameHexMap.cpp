@@ -424,17 +424,27 @@ void GameHexMap::purgeEndedProjects() {
         }
     }
     std::sort(held.begin(), held.end());
+    // Each project's state is read once; the index drops the ended ones from their lists alone.
+    indexedProjects();
+    std::vector<char>& ended = endedAtPurge;
+    ended.resize(projects.size());
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        if (k + 8 < projects.size()) __builtin_prefetch(&projects[k + 8]->isActive);
+        ended[k] = projects[k]->isActive ? 0 : 1;
+    }
+    const bool indexKept = unindexEndedProjects(ended);
     const Country* player = countries.empty() ? nullptr : countries[0].get();
     std::size_t kept = 0;
-    for (auto& p : projects) {
-        if (p->isActive) {
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        std::unique_ptr<Project>& p = projects[k];
+        if (ended[k] == 0) {
             projects[kept++] = std::move(p);
         } else if (p->countryOwner == player || std::binary_search(held.begin(), held.end(), p.get())) {
             retiredProjects.push_back(std::move(p));
         }
     }
     projects.resize(kept);
-    reindexProjects();
+    if (!indexKept) reindexProjects();
 }
 
 void GameHexMap::planBringingResources2Projects() {

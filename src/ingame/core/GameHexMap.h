@@ -266,7 +266,10 @@ public:
     // [linearArId][country arId].
     // 1 where the country has seen the cell.
     SeenCellsByCountries cellsVisibilitiesByCountries;
-    CountryRowsByCell<double> cellsMilControlByCountries;
+    // Control rows of old provinces gather an entry for every country that ever held control on
+    // the cell: two lines a row keep most of them in the row.
+    using MilControlRows = CountryRowsByCell<double, 128>;
+    MilControlRows cellsMilControlByCountries;
     CountryRowsByCell<double> cellsPropagandaByCountries;
     std::vector<std::unique_ptr<Country>> countries;
     std::vector<std::unique_ptr<Province>> provinces;
@@ -351,7 +354,7 @@ private:
                                               double phi0) const;
     // The largest control of a row loses the second largest and every other is cleared; the
     // country of the largest, or -1 where no country holds any.
-    static int leaveBiggestValueDecreasedBy2ndInArray(CountryRowsByCell<double>::Row& row);
+    static int leaveBiggestValueDecreasedBy2ndInArray(MilControlRows::Row& row);
     // Neighbour-list position of direction dir, -1 where the first or last row lacks it.
     int neighbourPosOfDirection(const GameHexCell* cl, int dir) const;
     int directionOfNeighbourPos(const GameHexCell* cl, int pos) const;
@@ -363,6 +366,18 @@ private:
     struct ProjectIndex {
         std::size_t indexed = 0;
         const Project* last = nullptr;
+        // Where each indexed project was listed, in the projects' order: the purge takes the
+        // ended ones out of those lists alone instead of indexing every project again.
+        struct Listed {
+            const Project* project = nullptr;
+            int province = -1;
+            int country = -1;
+            int countryLevel = -1;
+            int cell = -1;
+            bool propaganda = false;
+            bool operator==(const Listed&) const = default;
+        };
+        std::vector<Listed> listed;
         std::vector<std::vector<Project*>> ofProvince;
         std::vector<std::vector<Project*>> countryLevelOf;
         std::vector<std::vector<Project*>> ofCountry;
@@ -376,13 +391,19 @@ private:
         struct Payer {
             std::int32_t id = -1;
             PaidBy of = PaidBy::nobody;
+            bool operator==(const Payer&) const = default;
         };
         std::vector<Payer> payers;
     };
     mutable ProjectIndex projectIndex;
+    friend struct ProjectIndexPeer;
     friend struct GameHexMapProjectsPeer;
     void indexProject(Project* pr) const;
     void reindexProjects() const;
+    // Takes the projects marked ended out of the index before the purge frees or retires them;
+    // false, touching nothing, where the index does not list the projects as they stand.
+    bool unindexEndedProjects(const std::vector<char>& ended);
+    std::vector<char> endedAtPurge;
     // The index, rebuilt first if the list was changed behind its back.
     const ProjectIndex& indexedProjects() const;
     bool isOwnProvince(const Province* p) const;

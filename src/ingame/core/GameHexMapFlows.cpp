@@ -19,7 +19,7 @@
 namespace {
 
 // 1 where a country other than the owner holds control on the cell.
-char holdsForeignControl(const CountryRowsByCell<double>::Row& row, int ownerId) {
+char holdsForeignControl(const GameHexMap::MilControlRows::Row& row, int ownerId) {
     for (const auto& e : row.entries()) {
         if (e.value != 0 && static_cast<int>(e.country) != ownerId) return 1;
     }
@@ -496,7 +496,7 @@ void GameHexMap::transferFlows() {
     }
 }
 
-int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(CountryRowsByCell<double>::Row& row) {
+int GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(MilControlRows::Row& row) {
     // Over the held entries in country order: the countries without one hold zero, never counted.
     const auto ar = row.entries();
     int first = -1;

@@ -360,18 +360,26 @@ void addTo(std::vector<std::vector<Project*>>& lists, int id, Project* pr) {
 
 void GameHexMap::indexProject(Project* pr) const {
     ProjectIndex& ix = projectIndex;
+    ProjectIndex::Listed at;
+    at.project = pr;
     // A province or country of no id of this game is found by a walk over the whole list.
-    if (pr->provOwner != nullptr) addTo(ix.ofProvince, pr->provOwner->arId, pr);
+    if (pr->provOwner != nullptr) at.province = pr->provOwner->arId;
     if (pr->countryOwner != nullptr) {
-        addTo(ix.ofCountry, pr->countryOwner->arId, pr);
-        if (pr->isCountryLevel) addTo(ix.countryLevelOf, pr->countryOwner->arId, pr);
+        at.country = pr->countryOwner->arId;
+        if (pr->isCountryLevel) at.countryLevel = at.country;
     }
     const int kind = pr->completionActionId;
     if (pr->attachedCell != nullptr &&
         (kind == C::PROJ_EXPANSION || kind == C::PROJ_BUILDING || kind == C::PROJ_CITYBUILD)) {
-        addTo(ix.onCell, pr->attachedCell->linearArId, pr);
+        at.cell = pr->attachedCell->linearArId;
     }
-    if (kind == C::PROJ_PROPAGANDA) ix.propaganda.push_back(pr);
+    at.propaganda = kind == C::PROJ_PROPAGANDA;
+    addTo(ix.ofProvince, at.province, pr);
+    addTo(ix.ofCountry, at.country, pr);
+    addTo(ix.countryLevelOf, at.countryLevel, pr);
+    addTo(ix.onCell, at.cell, pr);
+    if (at.propaganda) ix.propaganda.push_back(pr);
+    ix.listed.push_back(at);
     ProjectIndex::Payer payer;
     using PaidBy = ProjectIndex::PaidBy;
     if (pr->isCountryLevel) {
@@ -394,10 +402,65 @@ void GameHexMap::reindexProjects() const {
         for (auto& l : *lists) l.clear();
     }
     ix.propaganda.clear();
+    ix.listed.clear();
     ix.payers.clear();
     ix.indexed = 0;
     ix.last = nullptr;
     for (const auto& p : projects) indexProject(p.get());
+}
+
+bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
+    ProjectIndex& ix = projectIndex;
+    // Only an index that lists the projects as they stand, in their order, is pruned.
+    if (ix.indexed != projects.size() || ix.listed.size() != projects.size() ||
+        ix.payers.size() != projects.size() || ended.size() != projects.size())
+        return false;
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        if (ix.listed[k].project != projects[k].get()) return false;
+    }
+    // The lists that hold an ended project, found from where each one was listed.
+    static thread_local std::vector<const Project*> gone;
+    static thread_local std::vector<int> provs, cntrs, levels, onCells;
+    gone.clear();
+    provs.clear();
+    cntrs.clear();
+    levels.clear();
+    onCells.clear();
+    bool propaganda = false;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < projects.size(); ++k) {
+        const ProjectIndex::Listed& at = ix.listed[k];
+        if (ended[k] == 0) {
+            ix.payers[kept] = ix.payers[k];
+            ix.listed[kept++] = at;
+            continue;
+        }
+        gone.push_back(at.project);
+        if (at.province >= 0) provs.push_back(at.province);
+        if (at.country >= 0) cntrs.push_back(at.country);
+        if (at.countryLevel >= 0) levels.push_back(at.countryLevel);
+        if (at.cell >= 0) onCells.push_back(at.cell);
+        propaganda = propaganda || at.propaganda;
+    }
+    ix.listed.resize(kept);
+    ix.payers.resize(kept);
+    ix.indexed = kept;
+    ix.last = kept > 0 ? ix.listed[kept - 1].project : nullptr;
+    if (gone.empty()) return true;
+    std::sort(gone.begin(), gone.end());
+    const auto isGone = [](const Project* p) { return std::binary_search(gone.begin(), gone.end(), p); };
+    // Each list keeps the rest in its order, as indexing the kept projects again would list them.
+    const auto prune = [&isGone](std::vector<std::vector<Project*>>& lists, std::vector<int>& ids) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (const int id : ids) std::erase_if(lists[static_cast<std::size_t>(id)], isGone);
+    };
+    prune(ix.ofProvince, provs);
+    prune(ix.ofCountry, cntrs);
+    prune(ix.countryLevelOf, levels);
+    prune(ix.onCell, onCells);
+    if (propaganda) std::erase_if(ix.propaganda, isGone);
+    return true;
 }
 
 const GameHexMap::ProjectIndex& GameHexMap::indexedProjects() const {

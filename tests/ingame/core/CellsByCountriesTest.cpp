@@ -254,9 +254,16 @@ TEST(CellsByCountries, RowsHoldEntriesOnlyForCountriesWithAValue) {
 }
 
 // A row keeps its first entries in itself and moves them to a block of their own as it grows:
-// every value stays where it was, in country order, through the growth, a clear and a move.
-TEST(CellsByCountries, ARowGrowingPastItsFirstEntriesKeepsEveryValue) {
-    CountryRowsByCell<int> rows;
+// every value stays where it was, in country order, through the growth, a clear and a move. Rows
+// of one line and of two (which hold more in themselves) alike.
+template <typename Rows>
+class RowsOfEverySize : public ::testing::Test {};
+using RowSizes = ::testing::Types<CountryRowsByCell<int>, CountryRowsByCell<int, 128>>;
+TYPED_TEST_SUITE(RowsOfEverySize, RowSizes);
+
+TYPED_TEST(RowsOfEverySize, ARowGrowingPastItsFirstEntriesKeepsEveryValue) {
+    using Rows = TypeParam;
+    Rows rows;
     rows.resetCells(3);
     for (int k = 0; k < 50; ++k) rows.addCountry();
     const auto& table = rows;
@@ -285,13 +292,14 @@ TEST(CellsByCountries, ARowGrowingPastItsFirstEntriesKeepsEveryValue) {
         rows[1].clear();
         check({}, "cleared");
     }
-    // Moved rows carry their entries, whether held in the row or in a block.
-    for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{24}}) {
-        CountryRowsByCell<int>::Shared countries{50};
-        CountryRowsByCell<int>::Row row(&countries);
+    // Moved rows carry their entries, whether held in the row (full or not) or in a block.
+    constexpr std::size_t inRow = Rows::Row::entriesInRow();
+    for (const std::size_t n : {std::size_t{1}, inRow - 1, inRow, inRow + 1, std::size_t{24}}) {
+        typename Rows::Shared countries{50};
+        typename Rows::Row row(&countries);
         for (std::size_t c = 0; c < n; ++c) row[c * 2] = static_cast<int>(c) + 100;
-        CountryRowsByCell<int>::Row moved(std::move(row));
-        CountryRowsByCell<int>::Row assigned(&countries);
+        typename Rows::Row moved(std::move(row));
+        typename Rows::Row assigned(&countries);
         assigned[49] = 5;
         assigned = std::move(moved);
         EXPECT_EQ(assigned.entries().size(), n);

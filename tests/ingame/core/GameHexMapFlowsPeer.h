@@ -39,7 +39,7 @@ struct GameHexMapFlowsPeer {
         m.beginFlowStep(false);
         m.settleOwnership(shades, changed);
     }
-    static int reduce(CountryRowsByCell<double>::Row& row) {
+    static int reduce(GameHexMap::MilControlRows::Row& row) {
         return GameHexMap::leaveBiggestValueDecreasedBy2ndInArray(row);
     }
     static int nearestInDirection(const GameHexMap& m, const GameHexCell* cl0,

@@ -84,7 +84,7 @@ TEST(FlowReduction, LargestLosesTheSecondAndTheRestIsCleared) {
         {{}, {}, -1},
     };
     for (const Case& c : cases) {
-        CountryRowsByCell<double> table;
+        GameHexMap::MilControlRows table;
         table.resetCells(1);
         for (std::size_t k = 0; k < c.row.size(); ++k) {
             table.addCountry();

@@ -9,6 +9,42 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+
+// Reaches the projects' index: what it lists is compared with what indexing the list again gives.
+struct ProjectIndexPeer {
+    // "" where the index lists each project where and in the order a new indexing would; the
+    // index is left as it was found, so the game goes on with it.
+    static std::string differenceFromANewIndex(const GameHexMap& m) {
+        const GameHexMap::ProjectIndex held = m.projectIndex;
+        m.reindexProjects();
+        const GameHexMap::ProjectIndex again = m.projectIndex;
+        m.projectIndex = held;
+        using Lists = std::vector<std::vector<Project*>>;
+        const auto same = [](const Lists& a, const Lists& b) {
+            for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+                const bool inA = k < a.size() && !a[k].empty();
+                const bool inB = k < b.size() && !b[k].empty();
+                if (inA != inB || (inA && a[k] != b[k])) return false;
+            }
+            return true;
+        };
+        if (!same(held.ofProvince, again.ofProvince)) return "the provinces' lists";
+        if (!same(held.countryLevelOf, again.countryLevelOf)) return "the country-level lists";
+        if (!same(held.ofCountry, again.ofCountry)) return "the countries' lists";
+        if (!same(held.onCell, again.onCell)) return "the cells' lists";
+        if (held.propaganda != again.propaganda) return "the propaganda list";
+        if (held.listed != again.listed) return "where each project is listed";
+        if (held.payers != again.payers) return "who pays into each project";
+        if (held.indexed != again.indexed || held.last != again.last) return "the count or the last project";
+        return "";
+    }
+    static void purgeNow(GameHexMap& m) {
+        m.currentTurn = 10;
+        m.purgeEndedProjects();
+    }
+};
 
 namespace {
 
@@ -39,6 +75,62 @@ TEST(ProjectLookups, AgreeWithAWalkOverTheListThroughALongGame) {
         }
     }
     EXPECT_GT(model->countries.size(), 11u);  // colonies and new countries were indexed too
+}
+
+// The purge takes the ended projects out of the index's lists instead of indexing every project
+// again: through a long seeded game the index must stay what a new indexing would make of the list.
+TEST(ProjectLookups, ThePurgeLeavesTheIndexAsANewIndexingWouldMakeIt) {
+    platform::Random::seed(5);
+    GeneratedHexMap gen(0, 0);
+    gen.setMapSides(40, 40);
+    MyPool pool;
+    auto model = std::make_unique<GameHexMap>(&gen);
+    bool seated = false;
+    for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
+        gen.setSeedForTests(777 + attempt);
+        gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
+        seated = model->initGame(10);
+    }
+    ASSERT_TRUE(seated);
+    std::size_t purged = 0;
+    for (int move = 1; move <= 300; ++move) {
+        const std::size_t before = model->projects.size();
+        model->makeAMove();
+        if (move % 10 != 0) continue;
+        // The move's own starts are fewer than the ended ones taken out late in a game.
+        if (model->projects.size() < before) ++purged;
+        ASSERT_EQ(ProjectIndexPeer::differenceFromANewIndex(*model), "") << "after move " << move;
+    }
+    EXPECT_GT(purged, 5u);
+}
+
+// Ended projects of every kind the index lists by leave every list they were in; a list changed
+// behind the index's back (same length, same last project) is indexed again instead of pruned.
+TEST(ProjectLookups, ThePurgePrunesEveryListAndIndexesAListChangedBehindItsBack) {
+    ProjectsWorld w(10, 8);
+    Country* a = w.country();
+    Country* b = w.country();
+    Province* pa = w.province(a, 2, 2);
+    Province* pb = w.province(b, 7, 5);
+    Project* expl = w.model->startProject(4, 4, C::PROJ_EXPLORATION, -1, a->arId, -1);
+    Project* bld = w.model->startProject(7, 6, C::PROJ_BUILDING, C::BLDG_FIELD, b->arId, pb->arId);
+    Project* prop = w.model->startProject(7, 5, C::PROJ_PROPAGANDA, -1, a->arId, -1);
+    Project* growth = w.model->startProject(2, 2, C::PROJ_GROWTH, -1, a->arId, pa->arId);
+    for (const Project* pr : {expl, bld, prop, growth}) ASSERT_NE(pr, nullptr);
+    EXPECT_EQ(ProjectIndexPeer::differenceFromANewIndex(*w.model), "");
+    for (Project* pr : {expl, bld, prop, growth}) w.model->fixProjectCompletion(pr, false, true);
+    ProjectIndexPeer::purgeNow(*w.model);
+    for (const auto& p : w.model->projects) EXPECT_TRUE(p->isActive);
+    EXPECT_EQ(ProjectIndexPeer::differenceFromANewIndex(*w.model), "");
+
+    // Two projects trade places; the list keeps its length and its last project.
+    ASSERT_GE(w.model->projects.size(), 3u);
+    std::swap(w.model->projects[0], w.model->projects[1]);
+    Project* first = w.model->projects[0].get();
+    w.model->fixProjectCompletion(first, false, true);
+    ProjectIndexPeer::purgeNow(*w.model);
+    EXPECT_EQ(ProjectIndexPeer::differenceFromANewIndex(*w.model), "");
+    EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");
 }
 
 TEST(ProjectLookups, FollowProjectsAddedEndedAndPurged) {
