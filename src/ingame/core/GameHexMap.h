@@ -574,8 +574,11 @@ private:
     // By country arId: the start of the last city-site test that ruled every site out, and the
     // cells the country has seen since; kept only while the list stays short. With the same
     // capitals, the cells the test found too near them stay too near, whatever sight is added.
+    // byWalk: the walk found no site it could reach, so new sight, which can join land to the
+    // walk, asks again.
     struct NoCitySite {
         bool held = false;
+        bool byWalk = false;
         std::vector<int> start;
         std::vector<int> seenSince;
         std::vector<int> near;

@@ -964,6 +964,7 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
         if (!stillRuledOut) {
             ns.near = nearCells;
             std::sort(ns.near.begin(), ns.near.end());
+            ns.byWalk = false;
         }
         ns.held = true;
         ns.start = searchStart;
@@ -992,6 +993,18 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
     }
     walkCells2FoundCity(cnt, res);
     markBlocksOfWalk(keep(key, cnt, res, first).blocks);
+    if (res.size() == first) {
+        // The test above met cells the walk cannot reach, such as free islands: the empty answer
+        // holds on as the test's does, while no more land is seen that could join them to the walk.
+        if (id >= noCitySites.size()) noCitySites.resize(id + 1);
+        NoCitySite& ns = noCitySites[id];
+        ns.near = nearCells;
+        std::sort(ns.near.begin(), ns.near.end());
+        ns.byWalk = true;
+        ns.held = true;
+        ns.start = searchStart;
+        ns.seenSince.clear();
+    }
 }
 
 // A site is usable land, free or own, with every neighbour seen and free or own, one of them
@@ -1088,6 +1101,7 @@ bool GameHexMap::noCitySiteStillRuledOut(const Country* cnt) {
             }
         }
     }
+    if (ns.byWalk && !ns.seenSince.empty()) return false;
     // Without the nearness to a capital, which more sight only widens.
     for (const int at : ns.seenSince) {
         const GameHexCell* c = linearCells[static_cast<std::size_t>(at)];

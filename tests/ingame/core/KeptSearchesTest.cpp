@@ -245,6 +245,50 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerFollowsTheOwnCellsThatChange) {
     }
 }
 
+// Sites the walk cannot reach yet: an empty answer is kept while the own cells change where no
+// site can be, and asked again once sight opens a way to them, though no new cell is a site.
+TEST(KeptSearches, AnEmptyCitySiteAnswerBeyondTheWalkWaitsForSight) {
+    // A strait in column 7 with one foreign, unseen ford at (7, 3), and a sea in the last column
+    // so that the rows' wrap is closed too. The free land beyond the strait holds sites; the
+    // city's columns are walled in by foreign land, which the walk crosses but holds no site.
+    ProjectsWorld w(24, 6);
+    for (int y = 0; y < 6; ++y) {
+        w.shape(23, y, C::LAND_SEA);
+        if (y != 3) w.shape(7, y, C::LAND_SEA);
+    }
+    w.start();
+    Country* own = w.country();
+    Country* other = w.country();
+    Province* home = w.bareProvince(own, 3, 3, {});
+    Province* foreign = w.bareProvince(other, 20, 3, {});
+    for (const GameHexCell* cl : w.model->linearCells) {
+        const int x = cl->coordX;
+        if (x <= 1 || x == 5 || x == 6 || cl == w.cell(7, 3))
+            w.model->attachCell2Province(w.cell(x, cl->coordY), foreign);
+        if (cl != w.cell(7, 3)) w.see(own, cl);
+    }
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+        bool empty;
+    };
+    const std::vector<Step> steps = {
+        {"a cell next to the capital joins", [&] { w.model->attachCell2Province(w.cell(4, 3), home); }, true},
+        {"the gap in the wall is seen", [&] { w.model->giveCountryVisibilityAroundCell(own, w.cell(7, 3)); },
+         false},
+    };
+    ASSERT_TRUE(ask(w, own, -1, C::PROJ_CITYBUILD).empty());
+    for (const Step& s : steps) {
+        s.change();
+        const std::uint64_t reused = w.model->keptSearchCounts().reused;
+        const Answer got = ask(w, own, -1, C::PROJ_CITYBUILD);
+        EXPECT_EQ(got.empty(), s.empty) << s.name;
+        EXPECT_EQ(w.model->keptSearchCounts().reused > reused, s.empty) << s.name;
+        EXPECT_EQ(got, askAnew(w, own, -1, C::PROJ_CITYBUILD)) << s.name;
+        ask(w, own, -1, C::PROJ_CITYBUILD);
+    }
+}
+
 // An empty exploration answer is handed out again while the own cells and the scoutable land
 // stay the same, and searched again once either changes or sight is lost; new sight alone never
 // makes it wrong.
