@@ -101,12 +101,18 @@ public:
     void clearCountries() {
         strips.clear();
         packed.clear();
+        ++lost;
     }
     // A new country that has seen nothing yet.
     void addCountry() {
         strips.emplace_back();
         packed.emplace_back();
     }
+
+    // Counts the times sight may have been lost: a seen cell set unseen, or the countries cleared.
+    // The game only ever adds sight, so an answer kept while this stays the same read sight that
+    // has at most grown.
+    std::uint64_t losses() const { return lost; }
 
     // Number of cells.
     std::size_t size() const { return numCells; }
@@ -136,7 +142,10 @@ public:
         if (isSeen) {
             mark(country, cell);
         } else if (strips[country] != nullptr || !packed[country].empty()) {
-            stripToChange(country)[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+            std::uint64_t& word = stripToChange(country)[cell >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+            if ((word & bit) != 0) ++lost;
+            word &= ~bit;
         }
     }
 
@@ -208,6 +217,7 @@ private:
     }
 
     std::size_t numCells = 0;
+    std::uint64_t lost = 0;
     std::vector<std::uint64_t> nothingSeen;
     // Made and unpacked from const reads: a packed country's strip is made again when wanted.
     mutable std::vector<std::unique_ptr<std::uint64_t[]>> strips;

@@ -512,7 +512,7 @@ private:
     // land stay the same and sight only grows, the walk up to the nearest candidate seen since is
     // the same, and is walked again only from that candidate's generation on.
     struct KeptExploration {
-        std::vector<std::uint64_t> sight;  // the country's sight as walked, word for word
+        std::uint64_t sightLosses = 0;  // the sight table's count of losses when walked
         std::vector<std::uint64_t> met;
         std::vector<int> walk;              // the own cells, then the walk generation by generation
         std::vector<std::uint32_t> bounds;  // where each generation starts in walk
@@ -537,12 +537,11 @@ private:
                          const std::array<std::uint8_t, 256>& scoutable) const;
     // The generation from which the kept walk must be walked again: 1 for all of it, past the
     // farthest generation for none.
-    int exploreResumeGeneration(const KeptExploration& k, SeenCellsByCountries::Strip seen);
+    int exploreResumeGeneration(const KeptExploration& k, SeenCellsByCountries::Strip seen) const;
     // With checkKeptSearches: the kept walk's candidates must be a fresh walk's.
     void checkKeptExploration(const KeptExploration& kept, SeenCellsByCountries::Strip seen,
                               const std::uint8_t* lands, const std::array<std::uint8_t, 256>& scoutable,
                               const Country* cnt) const;
-    std::vector<std::uint8_t> exploreHitSteps;
 
     // A search's last answer and what it read. The start (own cells, capitals, and for city sites
     // whether an own cell feeds) is compared whole. Elsewhere a search reads sight, and owners only

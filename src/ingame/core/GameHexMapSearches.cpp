@@ -564,7 +564,7 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
         seen != nullptr && cnt->arId >= 0 && cellsVisibilitiesByCountries.size() == linearCells.size();
     // A country that sees every cell meets no unseen one, whatever its own cells: on a small map
     // that is most countries late in the game, and their own cells change often. The kept walk
-    // stays as it was made, a true walk of its own cells and sight, to be taken up once sight is lost.
+    // stays as it was made, a true walk of its own cells and sight; the game never loses sight.
     if (keepable && seesEveryCell(seen, linearCells.size())) {
         ++keptCounts.explorations;
         ++keptCounts.reused;
@@ -579,7 +579,7 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
     }
     if (keepable && keptExplorations.size() <= id) keptExplorations.resize(id + 1);
     KeptExploration* kept = keepable ? keptExplorations[id].get() : nullptr;
-    const bool sameStart = kept != nullptr && kept->starts == starts && kept->sight.size() == words &&
+    const bool sameStart = kept != nullptr && kept->starts == starts && kept->met.size() == words &&
                            std::equal(run.walk, run.walk + starts, kept->walk.begin()) &&
                            std::equal(kept->scoutable.begin(), kept->scoutable.end(), scoutable.begin());
     const int from = sameStart ? exploreResumeGeneration(*kept, seen) : 1;
@@ -644,7 +644,7 @@ GameHexMap::ExploreCandidates GameHexMap::walkExploration(const Country* cnt) {
     }
     if (kept != nullptr) {
         if (checkKeptSearches && from > 1) checkKeptExploration(*kept, seen, lands, scoutable, cnt);
-        kept->sight.assign(seen.data(), seen.data() + words);
+        kept->sightLosses = cellsVisibilitiesByCountries.losses();
         kept->starts = starts;
         std::copy_n(scoutable.begin(), kept->scoutable.size(), kept->scoutable.begin());
         run.hits = kept->hits.data();
@@ -694,37 +694,16 @@ void GameHexMap::checkKeptExploration(const KeptExploration& kept, SeenCellsByCo
     std::fprintf(stderr, "kept exploration walk of country %d is stale\n", cnt->arId);
 }
 
-int GameHexMap::exploreResumeGeneration(const KeptExploration& k, SeenCellsByCountries::Strip seen) {
-    constexpr int never = INT_MAX;
-    const std::uint64_t* now = seen.data();
-    int from = never;
-    bool stepsListed = false;
-    for (std::size_t w = 0; w < k.sight.size(); ++w) {
-        const std::uint64_t was = k.sight[w];
-        if (now[w] == was) continue;
-        // Sight lost may open a way or close one anywhere: walk it all again.
-        if ((was & ~now[w]) != 0) {
-            from = 1;
-            break;
-        }
-        // Newly seen cells the walk met were candidates; others it never reached.
-        for (std::uint64_t bits = now[w] & ~was & k.met[w]; bits != 0; bits &= bits - 1) {
-            if (!stepsListed) {
-                if (exploreHitSteps.size() != linearCells.size())
-                    exploreHitSteps.assign(linearCells.size(), 0);
-                for (const ExploreHit& h : k.hits)
-                    exploreHitSteps[static_cast<std::size_t>(h.cell)] = static_cast<std::uint8_t>(h.steps);
-                stepsListed = true;
-            }
-            const std::size_t at = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            // An own cell is marked before the walk, whatever its sight.
-            if (exploreHitSteps[at] != 0) from = std::min(from, static_cast<int>(exploreHitSteps[at]));
-        }
+int GameHexMap::exploreResumeGeneration(const KeptExploration& k, SeenCellsByCountries::Strip seen) const {
+    // Sight lost may open a way or close one anywhere: walk it all again.
+    if (k.sightLosses != cellsVisibilitiesByCountries.losses()) return 1;
+    // Of the cells newly seen, only those the walk met can change it, and those were candidates
+    // (an own cell is marked before the walk, whatever its sight). The candidates come in the
+    // order of their generations, so the first one seen is the nearest.
+    for (const ExploreHit& h : k.hits) {
+        if (seen[static_cast<std::size_t>(h.cell)] == 1) return h.steps;
     }
-    if (stepsListed) {
-        for (const ExploreHit& h : k.hits) exploreHitSteps[static_cast<std::size_t>(h.cell)] = 0;
-    }
-    return from;
+    return INT_MAX;
 }
 
 void GameHexMap::walkOnExploring(ExploreRun& run, SeenCellsByCountries::Strip seen, const std::uint8_t* lands,

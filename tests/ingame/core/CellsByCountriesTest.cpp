@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,48 @@ TEST(CellsByCountries, ACountryPackedOutOfTheGameCostsOnlyTheRunsItSawAndReadsTh
     sight.pack(3);
     EXPECT_FALSE(sight.isPacked(3));
     EXPECT_EQ(table[5][3], 0);
+}
+
+// Kept answers that hold while sight only grows tell a loss by the count: every way sight can be
+// lost counts, and nothing else does.
+TEST(CellsByCountries, SightLostIsCountedAndSightGainedOrPackedIsNot) {
+    struct Case {
+        const char* name;
+        void (*change)(SeenCellsByCountries&);
+        bool lost;
+    };
+    const Case cases[] = {
+        {"a cell marked", [](SeenCellsByCountries& t) { t.mark(0, 69); }, false},
+        {"a seen cell set seen", [](SeenCellsByCountries& t) { t[5][0] = 1; }, false},
+        {"an unseen cell set unseen", [](SeenCellsByCountries& t) { t[6][0] = 0; }, false},
+        {"a cell of a country that saw nothing set unseen", [](SeenCellsByCountries& t) { t[5][2] = 0; },
+         false},
+        {"packed and read whole",
+         [](SeenCellsByCountries& t) {
+             t.pack(0);
+             (void)t.ofCountry(0);
+         },
+         false},
+        {"a seen cell set unseen", [](SeenCellsByCountries& t) { t[5][0] = 0; }, true},
+        {"a seen cell of a packed country set unseen",
+         [](SeenCellsByCountries& t) {
+             t.pack(0);
+             t.set(0, 5, false);
+         },
+         true},
+        {"the countries cleared", [](SeenCellsByCountries& t) { t.clearCountries(); }, true},
+        {"the cells reset", [](SeenCellsByCountries& t) { t.resetCells(70); }, true},
+    };
+    for (const Case& c : cases) {
+        SeenCellsByCountries sight;
+        sight.resetCells(70);
+        for (int k = 0; k < 3; ++k) sight.addCountry();
+        sight.mark(0, 5);
+        sight.mark(1, 6);
+        const std::uint64_t before = sight.losses();
+        c.change(sight);
+        EXPECT_EQ(sight.losses() != before, c.lost) << c.name;
+    }
 }
 
 TEST(CellsByCountries, RowsWalkTheCellsInOrder) {

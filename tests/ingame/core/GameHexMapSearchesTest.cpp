@@ -16,8 +16,8 @@
 // The model's own marking of sight, and its kept exploration walks.
 struct GameHexMapSearchesPeer {
     static void markSeen(GameHexMap& m, const Country* cnt, const GameHexCell* cl) { m.markSeen(cnt, cl); }
-    static std::vector<std::uint64_t>& keptSight(GameHexMap& m, const Country* cnt) {
-        return m.keptExplorations[static_cast<std::size_t>(cnt->arId)]->sight;
+    static std::uint64_t& keptSightLosses(GameHexMap& m, const Country* cnt) {
+        return m.keptExplorations[static_cast<std::size_t>(cnt->arId)]->sightLosses;
     }
 };
 
@@ -490,9 +490,9 @@ TEST(ExplorationSearch, AKeptWalkTakenUpAgainGivesThePlainWalksAnswer) {
     EXPECT_EQ(GameHexMap::keptSearchFaults, faults) << "the checking walk disagreed with a kept one";
 }
 
-// A country that sees the whole world has nothing to explore, however its own cells change. The
-// walk kept from before still serves once one cell is unseen again, in any word of the sight:
-// the answer is the plain walk's.
+// A country that sees the whole world has nothing to explore, however its own cells change. Once
+// one cell is unseen again, in any word of the sight, the answer is the plain walk's: sight was
+// lost, so the walk kept from before is not taken up.
 TEST(ExplorationSearch, AllSeenAnswersNothingUntilACellIsUnseen) {
     // 13 by 11 cells: two whole words of sight and 15 cells in the last one; none seen at first.
     const int unseen[][2] = {{0, 0}, {10, 1}, {12, 0}, {12, 10}};
@@ -525,14 +525,13 @@ TEST(ExplorationSearch, AllSeenAnswersNothingUntilACellIsUnseen) {
             const std::uint64_t resumed = w.model->keptSearchCounts().explorationsResumed;
             EXPECT_EQ(explorationAnswer(w, cnt), want)
                 << ux << "," << uy << (back ? ", own cells as before" : "");
-            // From its own cells as they were, the walk kept from before is taken up again.
-            EXPECT_EQ(w.model->keptSearchCounts().explorationsResumed, resumed + (back ? 1 : 0));
+            EXPECT_EQ(w.model->keptSearchCounts().explorationsResumed, resumed);
         }
     }
 }
 
-// The checking mode walks afresh beside a kept walk and tells a difference: sight edited where
-// the walk already went, and the kept copy of it edited too, so the kept walk cannot see it.
+// The checking mode walks afresh beside a kept walk and tells a difference: sight lost where the
+// walk already went, and the kept walk's count of losses edited too, so it cannot see the loss.
 TEST(ExplorationSearch, CheckingTellsAKeptWalkThatMissedAChange) {
     ProjectsWorld w(20, 10);
     w.start();
@@ -544,12 +543,9 @@ TEST(ExplorationSearch, CheckingTellsAKeptWalkThatMissedAChange) {
     }
     const auto before = explorationAnswer(w, cnt);
     ASSERT_EQ(before, plainExplorationWalk(w, cnt));
-    // The new sight is kept as already walked over, which the game never does.
-    Peer::markSeen(*w.model, cnt, w.cell(11, 4));
-    std::vector<std::uint64_t>& kept = Peer::keptSight(*w.model, cnt);
-    kept.assign(w.model->cellsVisibilitiesByCountries.ofCountry(static_cast<std::size_t>(cnt->arId)).data(),
-                w.model->cellsVisibilitiesByCountries.ofCountry(static_cast<std::size_t>(cnt->arId)).data() +
-                    kept.size());
+    // A walked cell unseen, and the loss kept as already walked over, which the game never does.
+    w.model->cellsVisibilitiesByCountries[w.cell(8, 4)->linearArId][static_cast<std::size_t>(cnt->arId)] = 0;
+    Peer::keptSightLosses(*w.model, cnt) = w.model->cellsVisibilitiesByCountries.losses();
     const std::uint64_t faults = GameHexMap::keptSearchFaults;
     GameHexMap::checkKeptSearches = true;
     EXPECT_EQ(explorationAnswer(w, cnt), before) << "the kept walk is stale by construction";
