@@ -1,5 +1,6 @@
 #include "ingame/core/GeneratedHexMap.h"
 
+#include "ingame/core/DrawShare.h"
 #include "ingame/core/XorshiftAhead.h"
 
 #include "Numbers.h"
@@ -336,6 +337,11 @@ int GeneratedHexMap::processSquare(int x0, int y0, int x1, int y1, int xLeft, in
                                    int yBotton) {
     const int cx = (x0 + x1) / 2;
     const int cy = (y0 + y1) / 2;
+    // About half the squares of a pass were split by an earlier one: with the centre and the four
+    // midpoints set, nothing is drawn or set (their rim points were held at the floor when set).
+    if (cells[cx][cy] != -1 && cells[x0][cy] != -1 && cells[x1][cy] != -1 && cells[cx][y0] != -1 &&
+        cells[cx][y1] != -1)
+        return 0;
     const double c00 = cells[x0][y0], c10 = cells[x1][y0], c01 = cells[x0][y1], c11 = cells[x1][y1];
     const double spread = std::max({c00, c10, c01, c11}) - std::min({c00, c10, c01, c11});
     const int amplitude =
@@ -652,6 +658,32 @@ void GeneratedHexMap::storeWorldInRecords() {
         cellsProps[static_cast<std::size_t>(cell)].riverSourceNeighbourIds.push_back(from);
 }
 
+namespace {
+
+// A list of cells that never holds more than the grid: its block keeps the grid's size between
+// worlds and the entries are counted, so adding one needs no check of room.
+class CellList {
+public:
+    CellList(std::vector<int>& block, std::size_t cells) : block(block) {
+        if (block.size() < cells) block.resize(cells);
+    }
+    void push(int cell) { block[count++] = cell; }
+    void restartWith(int cell) {
+        count = 0;
+        push(cell);
+    }
+    std::size_t size() const { return count; }
+    int operator[](std::size_t k) const { return block[k]; }
+    const int* begin() const { return block.data(); }
+    const int* end() const { return block.data() + count; }
+
+private:
+    std::vector<int>& block;
+    std::size_t count = 0;
+};
+
+}  // namespace
+
 void GeneratedHexMap::classifyLandAndSea() {
     // Worked out on flat arrays by linearIndex, then written to the records in one pass.
     const int n = dim_i * dim_j;
@@ -704,10 +736,10 @@ void GeneratedHexMap::classifyLandAndSea() {
     }
     // One walk over the grid in index order for the ridge measure, the coast and the first basins:
     // each only reads what the others leave alone, or what this walk has already done before i.
-    std::vector<int>& landList = classLandList;
-    std::vector<int>& seaList = classSeaList;
-    landList.clear();
-    seaList.clear();
+    // The walks' lists hold each cell at most once: sized to the grid, filled by count, so adding
+    // to one is a store and not a call.
+    CellList landList(classLandList, un);
+    CellList seaList(classSeaList, un);
     // GeneratedCellProperties::checkIfInnerWater on the arrays.
     const auto checkInner = [&](int i) {
         if (inner[i] || height[i] <= 0) return;
@@ -719,8 +751,7 @@ void GeneratedHexMap::classifyLandAndSea() {
             inner[i] = 1;
         });
     };
-    std::vector<int>& basins = classBasins;
-    basins.clear();
+    CellList basins(classBasins, un);  // each cell becomes a basin once at most
     for (int i = 0; i < n; ++i) {
         // The ridge measure of GeneratedCellProperties::calcTotalHeightsOverNeighbours, the same sums.
         withShape(i, [&](const int* offsets, auto count) {
@@ -751,14 +782,14 @@ void GeneratedHexMap::classifyLandAndSea() {
                 }
             }
             if (ring[i] == 0) {
-                (land[i] ? landList : seaList).push_back(i);
+                (land[i] ? landList : seaList).push(i);
                 coast[i] = 1;
             }
         });
 
         // Basins: land without an outlet (GeneratedCellProperties::checkIfInnerWater on the arrays).
         checkInner(i);
-        if (inner[i]) basins.push_back(i);
+        if (inner[i]) basins.push(i);
     }
 
     // Sea rings outward from the coast.
@@ -769,7 +800,7 @@ void GeneratedHexMap::classifyLandAndSea() {
                 const int nb = e + offsets[j];
                 if (land[nb] || ring[nb] != -1) continue;
                 ring[nb] = ring[e] + 1;
-                seaList.push_back(nb);
+                seaList.push(nb);
             }
         });
         landType[e] = ring[e] == 0   ? Rux3Consts::LAND_SHORE
@@ -789,7 +820,7 @@ void GeneratedHexMap::classifyLandAndSea() {
                 if (notAbove[nb]) continue;
                 if (ring[nb] == -1) {
                     ring[nb] = ring[c] + 1;
-                    landList.push_back(nb);
+                    landList.push(nb);
                     isCentre = false;
                 } else if (ring[nb] > ring[c] || (ring[nb] == ring[c] && mark[nb] != 1)) {
                     // A deeper neighbour, or an equal one still to come, takes the centre from c.
@@ -808,7 +839,7 @@ void GeneratedHexMap::classifyLandAndSea() {
     cellsByLandMass.clear();
     possibleCentersByLandMass.clear();
     centersOfLandMass.clear();
-    std::vector<int>& mass = classMass;
+    CellList mass(classMass, un);
     // The walks' byte now marks what no mass may take: sea, and land already taken. One test a
     // neighbour, where sea and mass were two.
     std::vector<std::uint8_t>& taken = notAbove;
@@ -817,7 +848,7 @@ void GeneratedHexMap::classifyLandAndSea() {
         const int id = static_cast<int>(cellsByLandMass.size());
         massOf[g] = id;
         taken[g] = 1;
-        mass.assign(1, g);
+        mass.restartWith(g);
         std::vector<GeneratedCellProperties*> centres{&cellsProps[static_cast<std::size_t>(g)]};
         int centre = g;
         for (std::size_t k = 0; k < mass.size(); ++k) {
@@ -828,7 +859,7 @@ void GeneratedHexMap::classifyLandAndSea() {
                     if (taken[nb]) continue;
                     taken[nb] = 1;
                     massOf[nb] = id;
-                    mass.push_back(nb);
+                    mass.push(nb);
                     if (!geoCentre[nb]) continue;
                     centres.push_back(&cellsProps[static_cast<std::size_t>(nb)]);
                     if (ring[nb] > ring[centre]) centre = nb;
@@ -851,12 +882,12 @@ void GeneratedHexMap::classifyLandAndSea() {
             const int nb = b + shape.offsets[static_cast<std::size_t>(j)];
             if (inner[nb]) continue;
             checkInner(nb);
-            if (inner[nb]) basins.push_back(nb);
+            if (inner[nb]) basins.push(nb);
         }
     }
 
     // Fresh lakes: about 2% of the land, never more than the basins.
-    if (!basins.empty()) {
+    if (basins.size() > 0) {
         const double p = 0.02 * static_cast<double>(landList.size()) / static_cast<double>(basins.size());
         for (const int b : basins) {
             if (random() < p) {
@@ -921,8 +952,7 @@ void GeneratedHexMap::createRivers() {
                 const int ring = candidates[slot].ring;
                 if (ring == 0) continue;
                 if (--draw == 0) break;
-                const double share = ring / static_cast<double>(weights);
-                if (drawOfMagnitude(magnitudeOfState(states.at(draw))) < share) break;
+                if (drawBelowShare(drawOfMagnitude(magnitudeOfState(states.at(draw))), ring, weights)) break;
                 weights -= ring;
             }
             if (!layRiverFrom(candidates[slot].index)) continue;
