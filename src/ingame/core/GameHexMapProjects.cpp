@@ -438,9 +438,14 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
     levels.clear();
     onCells.clear();
     bool propaganda = false;
+    // On a small map the projects are at hand: where the marks are their own state, as in the
+    // purge, a list reads its projects' state rather than search the ended ones for every entry,
+    // which cost more than indexing anew. On a large map, whose records lie scattered, it searches.
+    bool byState = !worthReadingAhead();
     std::size_t kept = 0;
     for (std::size_t k = 0; k < projects.size(); ++k) {
         const ProjectIndex::Listed& at = ix.listed[k];
+        if (byState && (ended[k] != 0) == projects[k]->isActive) byState = false;
         if (ended[k] == 0) {
             ix.payers[kept] = ix.payers[k];
             ix.listed[kept++] = at;
@@ -458,8 +463,10 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
     ix.indexed = kept;
     ix.last = kept > 0 ? ix.listed[kept - 1].project : nullptr;
     if (gone.empty()) return true;
-    std::sort(gone.begin(), gone.end());
-    const auto isGone = [](const Project* p) { return std::binary_search(gone.begin(), gone.end(), p); };
+    if (!byState) std::sort(gone.begin(), gone.end());
+    const auto isGone = [byState](const Project* p) {
+        return byState ? !p->isActive : std::binary_search(gone.begin(), gone.end(), p);
+    };
     const auto entryGone = [&isGone](const ProjectIndex::Entry& e) { return isGone(e.pr); };
     // Each list keeps the rest in its order, as indexing the kept projects again would list them.
     const auto prune = [](auto& lists, std::vector<int>& ids, const auto& gone) {
