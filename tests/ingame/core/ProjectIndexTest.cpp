@@ -84,29 +84,33 @@ TEST(ProjectLookups, AgreeWithAWalkOverTheListThroughALongGame) {
 
 // The purge takes the ended projects out of the index's lists instead of indexing every project
 // again: through a long seeded game the index must stay what a new indexing would make of the list.
+// A small map and one past 4,096 cells, where the walks read ahead.
 TEST(ProjectLookups, ThePurgeLeavesTheIndexAsANewIndexingWouldMakeIt) {
-    platform::Random::seed(5);
-    GeneratedHexMap gen(0, 0);
-    gen.setMapSides(40, 40);
-    MyPool pool;
-    auto model = std::make_unique<GameHexMap>(&gen);
-    bool seated = false;
-    for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-        gen.setSeedForTests(777 + attempt);
-        gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
-        seated = model->initGame(10);
+    for (const int side : {40, 70}) {
+        SCOPED_TRACE(side);
+        platform::Random::seed(5);
+        GeneratedHexMap gen(0, 0);
+        gen.setMapSides(side, side);
+        MyPool pool;
+        auto model = std::make_unique<GameHexMap>(&gen);
+        bool seated = false;
+        for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
+            gen.setSeedForTests(777 + attempt);
+            gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
+            seated = model->initGame(10);
+        }
+        ASSERT_TRUE(seated);
+        std::size_t purged = 0;
+        for (int move = 1; move <= 300; ++move) {
+            const std::size_t before = model->projects.size();
+            model->makeAMove();
+            if (move % 10 != 0) continue;
+            // The move's own starts are fewer than the ended ones taken out late in a game.
+            if (model->projects.size() < before) ++purged;
+            ASSERT_EQ(ProjectIndexPeer::differenceFromANewIndex(*model), "") << "after move " << move;
+        }
+        EXPECT_GT(purged, 5u);
     }
-    ASSERT_TRUE(seated);
-    std::size_t purged = 0;
-    for (int move = 1; move <= 300; ++move) {
-        const std::size_t before = model->projects.size();
-        model->makeAMove();
-        if (move % 10 != 0) continue;
-        // The move's own starts are fewer than the ended ones taken out late in a game.
-        if (model->projects.size() < before) ++purged;
-        ASSERT_EQ(ProjectIndexPeer::differenceFromANewIndex(*model), "") << "after move " << move;
-    }
-    EXPECT_GT(purged, 5u);
 }
 
 // Ended projects of every kind the index lists by leave every list they were in; a list changed
