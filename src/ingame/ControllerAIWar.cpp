@@ -162,7 +162,18 @@ void Controller::moveArmies(const std::vector<Province*>& seen) {
     // The most threatened capital: the first pair sets the maximum, only a greater threat replaces it.
     const Province* threatened = nullptr;
     double maxThreat = 0;
-    for (const Province* prov : cnt->provsList) {
+    const std::vector<Province*>& provs = cnt->provsList;
+    // The capitals' control lies scattered over the table: each province's reads are asked for
+    // in stages, a stage a province ahead, so they overlap instead of waiting on one another.
+    const bool readAhead = !placed.empty() && m->worthReadingAhead();
+    for (std::size_t k = 0; k < provs.size(); ++k) {
+        if (readAhead) {
+            for (int stage = 0; stage <= 4; ++stage) {
+                const std::size_t at = k + 1 + static_cast<std::size_t>(stage);
+                if (at < provs.size()) provs[at]->readCapitalControlAhead(stage);
+            }
+        }
+        const Province* prov = provs[k];
         const GameHexCell* cap = capitalCell(prov);
         if (cap == nullptr || placed.empty()) continue;
         // The capital's control, read once per province and only where an enemy is placed.

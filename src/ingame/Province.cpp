@@ -363,6 +363,44 @@ double Province::getCapitalMilControl() const {
     return sum;
 }
 
+void Province::readCapitalControlAhead(int stage) const {
+    const CellBuilding* city = stage <= 3 ? capitalCity : nullptr;
+    const GameHexCell* cityCell = stage <= 2 && city != nullptr ? city->baseCell : nullptr;
+    const GameHexMap* model = GameHexMap::map;
+    const auto rowOf = [model](const GameHexCell* c) {
+        const auto id = static_cast<std::size_t>(c->linearArId);
+        const auto& table = model->cellsMilControlByCountries;
+        if (c->linearArId >= 0 && id < table.size()) table[id].prefetchRow();
+    };
+    switch (stage) {
+        case 4:
+            __builtin_prefetch(&capitalCity);
+            break;
+        case 3:
+            if (city != nullptr) __builtin_prefetch(&city->baseCell);
+            break;
+        case 2:
+            if (cityCell != nullptr) {
+                __builtin_prefetch(&cityCell->linearArId);
+                __builtin_prefetch(&cityCell->neighBours);
+            }
+            break;
+        case 1:
+            if (cityCell == nullptr || model == nullptr) break;
+            rowOf(cityCell);
+            for (const GameHexCell* nb : cityCell->neighBours) __builtin_prefetch(&nb->ownerProv);
+            break;
+        case 0:
+            if (cityCell == nullptr || model == nullptr) break;
+            for (const GameHexCell* nb : cityCell->neighBours) {
+                if (nb->ownerProv == this) rowOf(nb);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 bool Province::isCapital() const {
     return ownerCountry != nullptr && !ownerCountry->provsList.empty() && ownerCountry->provsList[0] == this;
 }

@@ -59,6 +59,9 @@ public:
     // (1 to kIdeaReadStages, the last link first) is asked for once the link before it has arrived.
     static constexpr int kIdeaReadStages = 5;
     void readIdeasAhead(int stage) const;
+    // What getCapitalMilControl reads, asked for in stages from 4 (the province) down to 0 (the
+    // control rows), one stage a province ahead.
+    void readCapitalControlAhead(int stage) const;
     // The linearArIds of the cells of cellsList, in its order, for the walks over their military
     // control: the cells themselves lie scattered in memory. A walk checks each id against the
     // grid, reads the cell where it does not match, and then notes the list stale; it is listed
