@@ -401,7 +401,7 @@ private:
     void indexProject(Project* pr) const;
     void reindexProjects() const;
     // Takes the projects marked ended out of the index before the purge frees or retires them;
-    // false, touching nothing, where the index does not list the projects as they stand.
+    // false where the index does not list the projects as they stand, to be made again then.
     bool unindexEndedProjects(const std::vector<char>& ended);
     std::vector<char> endedAtPurge;
     // The index, rebuilt first if the list was changed behind its back.

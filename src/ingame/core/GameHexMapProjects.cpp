@@ -418,15 +418,15 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
     for (std::size_t k = 0; k < projects.size(); ++k) {
         if (ix.listed[k].project != projects[k].get()) return false;
     }
-    // The lists that hold an ended project, found from where each one was listed.
-    static thread_local std::vector<const Project*> gone;
-    static thread_local std::vector<int> provs, cntrs, levels, onCells;
-    gone.clear();
-    provs.clear();
-    cntrs.clear();
-    levels.clear();
-    onCells.clear();
-    bool propaganda = false;
+    // The ended projects by the list they were listed in, each list's in the projects' order:
+    // a list holds its projects in that order too, so one pass in step with its ended ones drops
+    // them, without reading the records or searching.
+    struct Gone {
+        int list;
+        const Project* project;
+    };
+    static thread_local std::vector<Gone> provs, cntrs, levels, onCells, propaganda;
+    for (auto* g : {&provs, &cntrs, &levels, &onCells, &propaganda}) g->clear();
     std::size_t kept = 0;
     for (std::size_t k = 0; k < projects.size(); ++k) {
         const ProjectIndex::Listed& at = ix.listed[k];
@@ -435,32 +435,46 @@ bool GameHexMap::unindexEndedProjects(const std::vector<char>& ended) {
             ix.listed[kept++] = at;
             continue;
         }
-        gone.push_back(at.project);
-        if (at.province >= 0) provs.push_back(at.province);
-        if (at.country >= 0) cntrs.push_back(at.country);
-        if (at.countryLevel >= 0) levels.push_back(at.countryLevel);
-        if (at.cell >= 0) onCells.push_back(at.cell);
-        propaganda = propaganda || at.propaganda;
+        if (at.province >= 0) provs.push_back({at.province, at.project});
+        if (at.country >= 0) cntrs.push_back({at.country, at.project});
+        if (at.countryLevel >= 0) levels.push_back({at.countryLevel, at.project});
+        if (at.cell >= 0) onCells.push_back({at.cell, at.project});
+        if (at.propaganda) propaganda.push_back({0, at.project});
     }
     ix.listed.resize(kept);
     ix.payers.resize(kept);
     ix.indexed = kept;
     ix.last = kept > 0 ? ix.listed[kept - 1].project : nullptr;
-    if (gone.empty()) return true;
-    std::sort(gone.begin(), gone.end());
-    const auto isGone = [](const Project* p) { return std::binary_search(gone.begin(), gone.end(), p); };
-    // Each list keeps the rest in its order, as indexing the kept projects again would list them.
-    const auto prune = [&isGone](std::vector<std::vector<Project*>>& lists, std::vector<int>& ids) {
-        std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        for (const int id : ids) std::erase_if(lists[static_cast<std::size_t>(id)], isGone);
+    // Drops from `list` the ended ones of [from, to), in order; false if one of them is not there.
+    const auto drop = [](std::vector<Project*>& list, const Gone* from, const Gone* to) {
+        std::size_t w = 0;
+        for (Project* p : list) {
+            if (from != to && p == from->project) {
+                ++from;
+            } else {
+                list[w++] = p;
+            }
+        }
+        list.resize(w);
+        return from == to;
     };
-    prune(ix.ofProvince, provs);
-    prune(ix.ofCountry, cntrs);
-    prune(ix.countryLevelOf, levels);
-    prune(ix.onCell, onCells);
-    if (propaganda) std::erase_if(ix.propaganda, isGone);
-    return true;
+    // Each list keeps the rest in its order, as indexing the kept projects again would list them.
+    const auto prune = [&drop](std::vector<std::vector<Project*>>& lists, std::vector<Gone>& gone) {
+        std::stable_sort(gone.begin(), gone.end(),
+                         [](const Gone& x, const Gone& y) { return x.list < y.list; });
+        for (std::size_t i = 0; i < gone.size();) {
+            std::size_t j = i;
+            while (j < gone.size() && gone[j].list == gone[i].list) ++j;
+            const auto id = static_cast<std::size_t>(gone[i].list);
+            if (id >= lists.size() || !drop(lists[id], gone.data() + i, gone.data() + j)) return false;
+            i = j;
+        }
+        return true;
+    };
+    // A list that did not hold an ended project where it was listed: the index is made again.
+    return prune(ix.ofProvince, provs) && prune(ix.ofCountry, cntrs) && prune(ix.countryLevelOf, levels) &&
+           prune(ix.onCell, onCells) &&
+           drop(ix.propaganda, propaganda.data(), propaganda.data() + propaganda.size());
 }
 
 const GameHexMap::ProjectIndex& GameHexMap::indexedProjects() const {

@@ -40,6 +40,11 @@ struct ProjectIndexPeer {
         if (held.indexed != again.indexed || held.last != again.last) return "the count or the last project";
         return "";
     }
+    // A country's list out of the projects' order, as no indexing leaves it.
+    static void reverseListOf(const GameHexMap& m, const Country* cnt) {
+        auto& list = m.projectIndex.ofCountry[static_cast<std::size_t>(cnt->arId)];
+        std::reverse(list.begin(), list.end());
+    }
     static void purgeNow(GameHexMap& m) {
         m.currentTurn = 10;
         m.purgeEndedProjects();
@@ -79,29 +84,33 @@ TEST(ProjectLookups, AgreeWithAWalkOverTheListThroughALongGame) {
 
 // The purge takes the ended projects out of the index's lists instead of indexing every project
 // again: through a long seeded game the index must stay what a new indexing would make of the list.
+// A small map and one past 4,096 cells, where the walks read ahead.
 TEST(ProjectLookups, ThePurgeLeavesTheIndexAsANewIndexingWouldMakeIt) {
-    platform::Random::seed(5);
-    GeneratedHexMap gen(0, 0);
-    gen.setMapSides(40, 40);
-    MyPool pool;
-    auto model = std::make_unique<GameHexMap>(&gen);
-    bool seated = false;
-    for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-        gen.setSeedForTests(777 + attempt);
-        gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
-        seated = model->initGame(10);
+    for (const int side : {40, 70}) {
+        SCOPED_TRACE(side);
+        platform::Random::seed(5);
+        GeneratedHexMap gen(0, 0);
+        gen.setMapSides(side, side);
+        MyPool pool;
+        auto model = std::make_unique<GameHexMap>(&gen);
+        bool seated = false;
+        for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
+            gen.setSeedForTests(777 + attempt);
+            gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
+            seated = model->initGame(10);
+        }
+        ASSERT_TRUE(seated);
+        std::size_t purged = 0;
+        for (int move = 1; move <= 300; ++move) {
+            const std::size_t before = model->projects.size();
+            model->makeAMove();
+            if (move % 10 != 0) continue;
+            // The move's own starts are fewer than the ended ones taken out late in a game.
+            if (model->projects.size() < before) ++purged;
+            ASSERT_EQ(ProjectIndexPeer::differenceFromANewIndex(*model), "") << "after move " << move;
+        }
+        EXPECT_GT(purged, 5u);
     }
-    ASSERT_TRUE(seated);
-    std::size_t purged = 0;
-    for (int move = 1; move <= 300; ++move) {
-        const std::size_t before = model->projects.size();
-        model->makeAMove();
-        if (move % 10 != 0) continue;
-        // The move's own starts are fewer than the ended ones taken out late in a game.
-        if (model->projects.size() < before) ++purged;
-        ASSERT_EQ(ProjectIndexPeer::differenceFromANewIndex(*model), "") << "after move " << move;
-    }
-    EXPECT_GT(purged, 5u);
 }
 
 // Ended projects of every kind the index lists by leave every list they were in; a list changed
@@ -128,6 +137,19 @@ TEST(ProjectLookups, ThePurgePrunesEveryListAndIndexesAListChangedBehindItsBack)
     std::swap(w.model->projects[0], w.model->projects[1]);
     Project* first = w.model->projects[0].get();
     w.model->fixProjectCompletion(first, false, true);
+    ProjectIndexPeer::purgeNow(*w.model);
+    EXPECT_EQ(ProjectIndexPeer::differenceFromANewIndex(*w.model), "");
+    EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");
+
+    // A list whose order is not the projects' any more: its ended projects are not met in the
+    // order the pass looks for them, and the index is made again.
+    Project* more = w.model->startProject(3, 2, C::PROJ_EXPLORATION, -1, a->arId, -1);
+    Project* last = w.model->startProject(3, 3, C::PROJ_EXPLORATION, -1, a->arId, -1);
+    ASSERT_NE(more, nullptr);
+    ASSERT_NE(last, nullptr);
+    ProjectIndexPeer::reverseListOf(*w.model, a);
+    w.model->fixProjectCompletion(more, false, true);
+    w.model->fixProjectCompletion(last, false, true);
     ProjectIndexPeer::purgeNow(*w.model);
     EXPECT_EQ(ProjectIndexPeer::differenceFromANewIndex(*w.model), "");
     EXPECT_EQ(invariants::ofTheProjectLookups(*w.model), "");
