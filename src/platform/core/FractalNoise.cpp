@@ -164,7 +164,6 @@ void FractalNoise::fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const 
     std::vector<ColumnSlots> columnSlots(columns.size());
     std::vector<std::int64_t> slotLattice;
     std::vector<std::size_t> slotStart{0};
-    std::size_t widest = 0;
     for (std::size_t k = 0; k < octaves_.size(); ++k) {
         const std::size_t first = slotLattice.size();
         const auto slotOf = [&](std::int64_t i) {
@@ -181,7 +180,6 @@ void FractalNoise::fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const 
             cs.hi = slotOf(col.hi);
         }
         slotStart.push_back(slotLattice.size());
-        widest = std::max(widest, slotLattice.size() - first);
     }
     // Runs of pixels that share both lattice columns: their corner gradients are the same, so the
     // products of a gradient with the row's fraction are worked out once per run (the same products).
@@ -205,7 +203,14 @@ void FractalNoise::fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const 
         }
         runStart.push_back(runs.size());
     }
-    std::vector<std::uint8_t> slotLo(widest), slotHi(widest);
+    // Each octave's corner gradients for the lattice rows last met: rows within one lattice row share
+    // them, so they are hashed again only when the row's lattice rows change.
+    std::vector<std::uint8_t> slotLo(slotLattice.size()), slotHi(slotLattice.size());
+    struct LatticeRows {
+        std::int64_t lo, hi;
+        bool hashed;
+    };
+    std::vector<LatticeRows> hashedFor(octaves_.size(), LatticeRows{0, 0, false});
     std::vector<double> sums(static_cast<std::size_t>(width));
     // Wanted pixels of the row before each pixel, so a run's share is a difference.
     std::vector<int> wantedBefore(static_cast<std::size_t>(width) + 1, 0);
@@ -222,21 +227,27 @@ void FractalNoise::fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const 
         for (std::size_t k = 0; k < octaves_.size(); ++k) {
             const Octave& o = octaves_[k];
             const Axis row = axis((static_cast<double>(y) + 0.5) * o.frequencyY + o.offsetY, o.periodY);
-            const std::uint32_t rowLo =
-                mix(static_cast<std::uint64_t>(row.lo) ^ (static_cast<std::uint64_t>(o.salt) << 32));
-            const std::uint32_t rowHi =
-                mix(static_cast<std::uint64_t>(row.hi) ^ (static_cast<std::uint64_t>(o.salt) << 32));
             const auto gradient = [](std::int64_t i, std::uint32_t rowMix) {
                 return mix(static_cast<std::uint64_t>(i) * 0x100000001B3ull ^ rowMix) & 7;
             };
-            // Gradient directions of the corners: hashed once per lattice column of the row.
+            // Gradient directions of the corners: hashed once per lattice column of the lattice rows.
             const std::size_t firstSlot = slotStart[k];
             const std::size_t slotCount = slotStart[k + 1] - firstSlot;
-            for (std::size_t j = 0; j < slotCount; ++j) {
-                const std::int64_t i = slotLattice[firstSlot + j];
-                slotLo[j] = static_cast<std::uint8_t>(gradient(i, rowLo));
-                slotHi[j] = static_cast<std::uint8_t>(gradient(i, rowHi));
+            LatticeRows& hashed = hashedFor[k];
+            if (!hashed.hashed || hashed.lo != row.lo || hashed.hi != row.hi) {
+                const std::uint32_t rowLo =
+                    mix(static_cast<std::uint64_t>(row.lo) ^ (static_cast<std::uint64_t>(o.salt) << 32));
+                const std::uint32_t rowHi =
+                    mix(static_cast<std::uint64_t>(row.hi) ^ (static_cast<std::uint64_t>(o.salt) << 32));
+                for (std::size_t j = 0; j < slotCount; ++j) {
+                    const std::int64_t i = slotLattice[firstSlot + j];
+                    slotLo[firstSlot + j] = static_cast<std::uint8_t>(gradient(i, rowLo));
+                    slotHi[firstSlot + j] = static_cast<std::uint8_t>(gradient(i, rowHi));
+                }
+                hashed = LatticeRows{row.lo, row.hi, true};
             }
+            const std::uint8_t* octaveLo = slotLo.data() + firstSlot;
+            const std::uint8_t* octaveHi = slotHi.data() + firstSlot;
             const double fv = row.f;
             const double fv1 = fv - 1;
             const double sv = row.fade;
@@ -248,8 +259,8 @@ void FractalNoise::fillPixels(Bitmap& bitmap, const std::uint8_t* wanted) const 
             for (std::size_t r = runStart[k]; r < runStart[k + 1]; ++r) {
                 const Run& run = runs[r];
                 if (rowWanted != nullptr && !wantedIn(run)) continue;
-                const std::uint8_t g00 = slotLo[run.lo], g01 = slotHi[run.lo];
-                const std::uint8_t g10 = slotLo[run.hi], g11 = slotHi[run.hi];
+                const std::uint8_t g00 = octaveLo[run.lo], g01 = octaveHi[run.lo];
+                const std::uint8_t g10 = octaveLo[run.hi], g11 = octaveHi[run.hi];
                 const double x00 = kGradX[g00], y00 = kGradY[g00] * fv;
                 const double x10 = kGradX[g10], y10 = kGradY[g10] * fv;
                 const double x01 = kGradX[g01], y01 = kGradY[g01] * fv1;
