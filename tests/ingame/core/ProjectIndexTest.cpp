@@ -54,6 +54,16 @@ namespace {
 
 using C = Rux3Consts;
 
+// Ten countries seated on the first of five seeded worlds that holds them.
+bool seatTenCountries(GeneratedHexMap& gen, GameHexMap& model, int firstSeed) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        gen.setSeedForTests(firstSeed + attempt);
+        gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
+        if (model.initGame(10)) return true;
+    }
+    return false;
+}
+
 // The lookups and the funding go through an index of the projects; a long seeded game starts,
 // ends, repeats and purges projects of every kind, and both must keep giving what a walk over the
 // list gives.
@@ -63,13 +73,7 @@ TEST(ProjectLookups, AgreeWithAWalkOverTheListThroughALongGame) {
     gen.setMapSides(40, 40);
     MyPool pool;
     auto model = std::make_unique<GameHexMap>(&gen);
-    bool seated = false;
-    for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-        gen.setSeedForTests(4321 + attempt);
-        gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
-        seated = model->initGame(10);
-    }
-    ASSERT_TRUE(seated);
+    ASSERT_TRUE(seatTenCountries(gen, *model, 4321));
     for (int move = 1; move <= 400; ++move) {
         model->makeAMove();
         // Around the purges of every tenth move and in between.
@@ -92,13 +96,7 @@ TEST(ProjectLookups, ThePurgeLeavesTheIndexAsANewIndexingWouldMakeIt) {
         gen.setMapSides(side, side);
         MyPool pool;
         auto model = std::make_unique<GameHexMap>(&gen);
-        bool seated = false;
-        for (int attempt = 0; attempt < 5 && !seated; ++attempt) {
-            gen.setSeedForTests(777 + attempt);
-            gen.regenerateMap(C::GENPARAM_LANDMASS_MANYCONTINENTS, 0.5);
-            seated = model->initGame(10);
-        }
-        ASSERT_TRUE(seated);
+        ASSERT_TRUE(seatTenCountries(gen, *model, 777));
         std::size_t purged = 0;
         for (int move = 1; move <= 300; ++move) {
             const std::size_t before = model->projects.size();
