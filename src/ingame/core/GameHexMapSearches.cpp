@@ -936,18 +936,23 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
     const bool stillRuledOut = noCitySiteStillRuledOut(cnt);
     if (stillRuledOut) ++keptCounts.reused;
     const auto id = static_cast<std::size_t>(cnt->arId);
-    if (stillRuledOut || noCitySiteCanExist(cnt)) {
-        // Late in the game most countries see only taken land: nothing to walk for.
+    // The empty answer is held from this search on; newNear takes the cells near the capitals
+    // that the last test or walk found.
+    const auto holdNoCitySite = [&](bool newNear, bool byWalk) {
         if (id >= noCitySites.size()) noCitySites.resize(id + 1);
         NoCitySite& ns = noCitySites[id];
-        if (!stillRuledOut) {
+        if (newNear) {
             ns.near = nearCells;
             std::sort(ns.near.begin(), ns.near.end());
-            ns.byWalk = false;
+            ns.byWalk = byWalk;
         }
         ns.held = true;
         ns.start = searchStart;
         ns.seenSince.clear();
+    };
+    if (stillRuledOut || noCitySiteCanExist(cnt)) {
+        // Late in the game most countries see only taken land: nothing to walk for.
+        holdNoCitySite(!stillRuledOut, false);
         if (checkKeptSearches) {
             walkCells2FoundCity(cnt, res);
             if (res.size() != first) {
@@ -975,14 +980,7 @@ void GameHexMap::findCells2FoundCity(const Country* cnt, Containers& res) {
     if (res.size() == first) {
         // The test above met cells the walk cannot reach, such as free islands: the empty answer
         // holds on as the test's does, while no more land is seen that could join them to the walk.
-        if (id >= noCitySites.size()) noCitySites.resize(id + 1);
-        NoCitySite& ns = noCitySites[id];
-        ns.near = nearCells;
-        std::sort(ns.near.begin(), ns.near.end());
-        ns.byWalk = true;
-        ns.held = true;
-        ns.start = searchStart;
-        ns.seenSince.clear();
+        holdNoCitySite(true, true);
     }
 }
 
