@@ -31,6 +31,29 @@ Answer askAnew(ProjectsWorld& w, const Country* cnt, int provId, int kind) {
     return ask(w, cnt, provId, kind);
 }
 
+// A change, and whether the country's city-site answer must still be empty after it.
+struct CitySiteStep {
+    std::string name;
+    std::function<void()> change;
+    bool empty;
+};
+
+// After each step the answer is what a new search gives, and it was kept exactly while it stays
+// empty: no site can have come.
+void checkCitySiteSteps(ProjectsWorld& w, const Country* own, const std::vector<CitySiteStep>& steps) {
+    for (const CitySiteStep& s : steps) {
+        s.change();
+        const std::uint64_t reused = w.model->keptSearchCounts().reused;
+        const Answer got = ask(w, own, -1, C::PROJ_CITYBUILD);
+        EXPECT_EQ(got.empty(), s.empty) << s.name;
+        EXPECT_EQ(w.model->keptSearchCounts().reused > reused, s.empty)
+            << s.name << ": an empty answer is kept exactly while no site can have come";
+        EXPECT_EQ(got, askAnew(w, own, -1, C::PROJ_CITYBUILD)) << s.name;
+        // Asked anew, the searches were forgotten: the next step starts from a kept answer again.
+        ask(w, own, -1, C::PROJ_CITYBUILD);
+    }
+}
+
 struct CheckingKeptSearches {
     std::uint64_t faults = GameHexMap::keptSearchFaults;
     CheckingKeptSearches() { GameHexMap::checkKeptSearches = true; }
@@ -219,12 +242,7 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerFollowsTheOwnCellsThatChange) {
     Province* home = w.bareProvince(own, 3, 3, {});
     w.bareProvince(other, 20, 3, {});
     w.seeAll(own);
-    struct Step {
-        std::string name;
-        std::function<void()> change;
-        bool empty;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<CitySiteStep> steps = {
         {"a cell next to the capital joins", [&] { w.model->attachCell2Province(w.cell(4, 3), home); }, true},
         {"a far cell that feeds nothing joins", [&] { w.model->attachCell2Province(w.cell(12, 3), home); },
          true},
@@ -232,17 +250,7 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerFollowsTheOwnCellsThatChange) {
          [&] { w.cell(12, 3)->buildBuilding(C::BLDG_FIELD); }, false},
     };
     ASSERT_TRUE(ask(w, own, -1, C::PROJ_CITYBUILD).empty());
-    for (const Step& s : steps) {
-        s.change();
-        const std::uint64_t reused = w.model->keptSearchCounts().reused;
-        const Answer got = ask(w, own, -1, C::PROJ_CITYBUILD);
-        EXPECT_EQ(got.empty(), s.empty) << s.name;
-        EXPECT_EQ(w.model->keptSearchCounts().reused > reused, s.empty)
-            << s.name << ": an empty answer is kept exactly while no site can have come";
-        EXPECT_EQ(got, askAnew(w, own, -1, C::PROJ_CITYBUILD)) << s.name;
-        // Asked anew, the searches were forgotten: the next step starts from a kept answer again.
-        ask(w, own, -1, C::PROJ_CITYBUILD);
-    }
+    checkCitySiteSteps(w, own, steps);
 }
 
 // Sites the walk cannot reach yet: an empty answer is kept while the own cells change where no
@@ -267,26 +275,13 @@ TEST(KeptSearches, AnEmptyCitySiteAnswerBeyondTheWalkWaitsForSight) {
             w.model->attachCell2Province(w.cell(x, cl->coordY), foreign);
         if (cl != w.cell(7, 3)) w.see(own, cl);
     }
-    struct Step {
-        std::string name;
-        std::function<void()> change;
-        bool empty;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<CitySiteStep> steps = {
         {"a cell next to the capital joins", [&] { w.model->attachCell2Province(w.cell(4, 3), home); }, true},
         {"the gap in the wall is seen", [&] { w.model->giveCountryVisibilityAroundCell(own, w.cell(7, 3)); },
          false},
     };
     ASSERT_TRUE(ask(w, own, -1, C::PROJ_CITYBUILD).empty());
-    for (const Step& s : steps) {
-        s.change();
-        const std::uint64_t reused = w.model->keptSearchCounts().reused;
-        const Answer got = ask(w, own, -1, C::PROJ_CITYBUILD);
-        EXPECT_EQ(got.empty(), s.empty) << s.name;
-        EXPECT_EQ(w.model->keptSearchCounts().reused > reused, s.empty) << s.name;
-        EXPECT_EQ(got, askAnew(w, own, -1, C::PROJ_CITYBUILD)) << s.name;
-        ask(w, own, -1, C::PROJ_CITYBUILD);
-    }
+    checkCitySiteSteps(w, own, steps);
 }
 
 // An empty exploration answer is handed out again while the own cells and the scoutable land
