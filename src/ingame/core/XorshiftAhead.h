@@ -3,10 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
-// One step of the world generator's xorshift source.
-inline std::uint32_t xorshiftStep(std::uint32_t s) {
+// One step of the world generator's xorshift source: of one state, or of several side by side in
+// a vector of them.
+template <typename State>
+inline State xorshiftStep(State s) {
+    static_assert(!std::is_integral_v<State> || std::is_same_v<State, std::uint32_t>,
+                  "the source's state is 32 bits");
     s ^= s << 21;
     s ^= s >> 3;
     s ^= s << 4;
@@ -33,9 +38,7 @@ public:
             // the block one store.
             Lanes runs = {lane[0], lane[1], lane[2], lane[3]};
             for (std::size_t i = 0; i < STRIDE; ++i) {
-                runs ^= runs << 21;
-                runs ^= runs >> 3;
-                runs ^= runs << 4;
+                runs = xorshiftStep(runs);
                 std::memcpy(out + 4 * i, &runs, sizeof runs);
             }
         }
