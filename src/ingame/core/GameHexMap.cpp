@@ -27,13 +27,17 @@ void forEachPayingProvince(const Project* pr, F f) {
     }
 }
 
-// The projects lie scattered: a walk over the list asks for a project's lines a few ahead, so the
+// The projects lie scattered: a walk over them asks for a project's lines a few ahead, so the
 // reads overlap.
-void prefetchProjectAhead(const std::vector<std::unique_ptr<Project>>& list, std::size_t k) {
-    constexpr std::size_t ahead = 4;
-    if (k + ahead >= list.size()) return;
-    const char* at = reinterpret_cast<const char*>(list[k + ahead].get());
+constexpr std::size_t kProjectsAhead = 4;
+
+void prefetchProject(const Project* pr) {
+    const char* at = reinterpret_cast<const char*>(pr);
     for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
+}
+
+void prefetchProjectAhead(const std::vector<std::unique_ptr<Project>>& list, std::size_t k) {
+    if (k + kProjectsAhead < list.size()) prefetchProject(list[k + kProjectsAhead].get());
 }
 
 bool isLandCell(const GameHexCell* cl) {
@@ -463,10 +467,7 @@ void GameHexMap::fundProjects(bool plan, bool pay) {
     }
     const FundingGroups& g = fundingGroups;
     const auto recordAhead = [&g](std::size_t i, std::size_t end) {
-        constexpr std::size_t ahead = 4;
-        if (i + ahead >= end) return;
-        const char* at = reinterpret_cast<const char*>(g.order[i + ahead]);
-        for (std::size_t line = 0; line < sizeof(Project); line += 64) __builtin_prefetch(at + line);
+        if (i + kProjectsAhead < end) prefetchProject(g.order[i + kProjectsAhead]);
     };
     // A group's planning is whole before its payments start, as in two walks over the list: no
     // other group reads its provinces or projects.
